@@ -1,0 +1,84 @@
+// The one character the player faces: a hostile creature or a speaking guide.
+#pragma once
+
+#include <string>
+
+#include "shell/types.h"
+
+namespace vash {
+
+struct Jeu;
+
+class Personnages {
+ public:
+  // Starts a new character; loads nothing.
+  void cree(const std::string& repertoire, const std::string& repertoireVOIX,
+            const std::string& nom, double defense_moral, double defense_intellect,
+            double defense_confiance, double defense_courage, double ataque_moral,
+            double ataque_intellect, double ataque_confiance, double ataque_courage,
+            Integer raisonDetreConvaincu, Integer argumentDetreConvaincu,
+            Integer argument2DetreConvaincu);
+  void Charger(Jeu& jeu);
+
+  // The player's four attacks.
+  void ataque_intellect(Jeu& jeu);
+  void ataque_moral(Jeu& jeu);
+  void ataque_confiance(Jeu& jeu);
+  void ataque_courage(Jeu& jeu);
+  void PrepareAtaque(Jeu& jeu);
+
+  // One frame of the character screen: strike cycle, animation, drawing.
+  void AfficherDIAL(Jeu& jeu);
+  // The first step of AfficherDIAL: the strike cycle.
+  void PasCycleAttaque(Jeu& jeu);
+  // The animation step of AfficherDIAL (pictures, expressions).
+  void AnimeImage(Jeu& jeu);
+
+  const std::string& GetNom() const { return nom; }
+  Integer IsVasal() const { return vassal; }
+  void DIAL_Parler(Jeu& jeu);
+  void DIAL_Interroger(Jeu& jeu);
+  void DIAL_Bonjour(Jeu& jeu);
+  void DIAL_Solliciter(Jeu& jeu);
+  Integer OnPeutMeParler() const { return peutParler; }
+  void ILATAQUE() {}
+
+  void AfficheMasque(Jeu& jeu);
+  void InitFlame(Jeu& jeu);
+  bool EffetFlame(Jeu& jeu);
+
+  Integer etapePretre = 0;
+  Integer peutParler = FAUX;
+  Single phaseFlamme = 0;
+  Integer anime = FAUX;
+  double minuterie = 0;
+  Integer etat = 0;
+  Integer typeAttaque = 0;
+  Single zoom = 0;
+  std::string derniereVoix;
+  Long numeroReplique = 0;
+  Integer numeroImage = 0;
+  Integer expression = 0;
+  double tempsImage = 0;
+  double dureeVoix = 0;
+  double tempsClignement = 0;
+  std::string repertoire;
+  std::string repertoireVOIX;
+  Long raisonDetreConvaincu = 0;
+  Long argumentDetreConvaincu = 0;
+  Long argument2DetreConvaincu = 0;
+  std::string nom;
+  double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
+  // The strike values; the trailing _ keeps them apart from the attack methods of the same name.
+  double ataque_moral_ = 0, ataque_intellect_ = 0, ataque_confiance_ = 0, ataque_courage_ = 0;
+  Integer vassal = FAUX;
+  Integer agressif = FAUX;
+  // Frames of an animated character drawn as trails, and their blend (set by the animation).
+  Integer p1 = 0, p2 = 0;
+  double f = 0;
+
+ private:
+  void DIAL_Dire(Jeu& jeu, const std::string& prefixe);
+};
+
+}  // namespace vash

@@ -1,0 +1,112 @@
+// The display device: everything the game draws goes through this interface. One real
+// implementation (SDL2 + OpenGL), one recording device for tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vash {
+
+// A pre-transformed vertex: screen pixels, z 0, rhw 1.
+struct SommetTL {
+  float x = 0, y = 0, z = 0, rhw = 1;
+  uint32_t diffuse = 0xFFFFFFFF, specular = 0;
+  float tu = 0, tv = 0;
+};
+
+// An untransformed, lit vertex (the fly-through's floor and ceiling).
+struct SommetL {
+  float x = 0, y = 0, z = 0;
+  uint32_t diffuse = 0xFFFFFFFF, specular = 0;
+  float tu = 0, tv = 0;
+};
+
+// A quad: top-left, top-right, bottom-left, bottom-right, drawn as one triangle strip.
+using QuadTL = std::array<SommetTL, 4>;
+using QuadL = std::array<SommetL, 4>;
+
+enum class Melange : uint8_t { One, Zero, SrcColor, InvSrcColor, DestColor };
+
+enum class EtatRendu : uint8_t {
+  ZEnable,
+  ShadeMode,
+  SpecularEnable,
+  Lighting,
+  ColorKeyEnable,
+  AlphaBlendEnable,
+  SrcBlend,   // value: a Melange
+  DestBlend,  // value: a Melange
+  FogColor,
+  FogStart,   // value: the float's bits
+  FogEnd,
+  FogDensity,
+  FogVertexMode,
+  FogEnable,
+  RangeFogEnable,
+  Ambient,
+};
+
+enum class Transformation : uint8_t { Vue, Projection };
+
+// Row-vector, left-handed matrices, as the game builds them.
+struct Matrice {
+  float m[4][4] = {};
+};
+
+// A 16-bit (RGB565) picture with its CPU copy. Writing `pixels` is a lock; `Affichage::Televerse`
+// is the unlock that hands the new pixels to the device.
+struct Texture {
+  int largeur = 0;
+  int hauteur = 0;
+  std::vector<uint16_t> pixels;  // largeur x hauteur, row after row
+  bool cleNoire = false;         // black texels are not drawn
+  uint32_t idDevice = 0;         // the device's handle, 0 before the first upload
+  uint16_t Pixel(int x, int y) const { return pixels[size_t(y) * size_t(largeur) + size_t(x)]; }
+  void EcritPixel(int x, int y, uint16_t c) { pixels[size_t(y) * size_t(largeur) + size_t(x)] = c; }
+};
+using TextureP = std::shared_ptr<Texture>;
+
+struct ModeAffichage {
+  int largeur = 1024;
+  int hauteur = 768;
+  int profondeur = 32;
+};
+
+class Affichage {
+ public:
+  virtual ~Affichage() = default;
+
+  // Set-up.
+  virtual ModeAffichage ModeBureau() = 0;
+  virtual bool CreeEcran(int largeur, int hauteur, int profondeur, bool changeMode) = 0;
+  // The drawable's size in pixels (what the screen scale stretches the design to).
+  virtual int Largeur() const = 0;
+  virtual int Hauteur() const = 0;
+
+  // Frame cycle.
+  virtual bool BeginScene() = 0;
+  virtual void Clear() = 0;
+  virtual void EndScene() = 0;
+  virtual bool Flip() = 0;
+  virtual bool Restore() = 0;
+
+  // Textures: the device uploads the CPU copy (Unlock) and forgets it when released.
+  virtual void Televerse(Texture& t) = 0;
+  virtual void Libere(Texture& t) = 0;
+
+  // State and drawing.
+  virtual void SetRenderState(EtatRendu etat, uint32_t valeur) = 0;
+  virtual void SetTexture(const Texture* t) = 0;  // nullptr: no texture
+  virtual void SetViewport(int x, int y, int largeur, int hauteur) = 0;
+  virtual void SetTransform(Transformation quoi, const Matrice& m) = 0;
+  virtual void DrawPrimitive(const QuadTL& q) = 0;
+  virtual void DrawPrimitive(const QuadL& q) = 0;
+
+  // The last presented frame, written as a PNG; false when there is none.
+  virtual bool Capture(const std::string& cheminPng) = 0;
+};
+
+}  // namespace vash

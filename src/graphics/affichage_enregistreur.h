@@ -1,0 +1,92 @@
+// A display device that draws nothing and keeps every draw call with the state it was made
+// in, so that tests can compare the quads of a frame with what the game must draw.
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "graphics/affichage.h"
+
+namespace vash {
+
+struct AppelDessin {
+  std::variant<QuadTL, QuadL> quad;
+  const Texture* texture = nullptr;
+  bool blend = false;
+  Melange src = Melange::One;
+  Melange dest = Melange::One;
+  int vueX = 0, vueY = 0, vueL = 0, vueH = 0;
+  const QuadTL& tl() const { return std::get<QuadTL>(quad); }
+};
+
+class AffichageEnregistreur : public Affichage {
+ public:
+  ModeAffichage ModeBureau() override { return bureau; }
+  bool CreeEcran(int l, int h, int, bool changeMode) override {
+    if (!accepteChangement && changeMode) return false;
+    largeur = l;
+    hauteur = h;
+    vue = {0, 0, l, h};
+    return true;
+  }
+  int Largeur() const override { return largeur; }
+  int Hauteur() const override { return hauteur; }
+
+  bool BeginScene() override {
+    appels.clear();
+    return sceneOk;
+  }
+  void Clear() override {}
+  void EndScene() override {}
+  bool Flip() override {
+    ++images;
+    return true;
+  }
+  bool Restore() override { return true; }
+
+  void Televerse(Texture& t) override {
+    if (t.idDevice == 0) t.idDevice = ++dernierId;
+    ++televersements;
+  }
+  void Libere(Texture& t) override { t.idDevice = 0; }
+
+  void SetRenderState(EtatRendu e, uint32_t v) override {
+    etats[e] = v;
+    if (e == EtatRendu::AlphaBlendEnable) blend = v != 0;
+    if (e == EtatRendu::SrcBlend) src = Melange(v);
+    if (e == EtatRendu::DestBlend) dest = Melange(v);
+  }
+  void SetTexture(const Texture* t) override { texture = t; }
+  void SetViewport(int x, int y, int l, int h) override { vue = {x, y, l, h}; }
+  void SetTransform(Transformation quoi, const Matrice& m) override {
+    (quoi == Transformation::Vue ? matVue : matProjection) = m;
+  }
+  void DrawPrimitive(const QuadTL& q) override { Enregistre(q); }
+  void DrawPrimitive(const QuadL& q) override { Enregistre(q); }
+  bool Capture(const std::string&) override { return false; }
+
+  ModeAffichage bureau{1024, 768, 32};
+  bool accepteChangement = true;
+  bool sceneOk = true;
+  int largeur = 1024, hauteur = 768;
+  std::vector<AppelDessin> appels;  // the draws of the frame begun last
+  std::map<EtatRendu, uint32_t> etats;
+  const Texture* texture = nullptr;
+  bool blend = false;
+  Melange src = Melange::One, dest = Melange::One;
+  struct {
+    int x, y, l, h;
+  } vue{0, 0, 1024, 768};
+  Matrice matVue, matProjection;
+  uint32_t dernierId = 0;
+  int televersements = 0;
+  int images = 0;
+
+ private:
+  template <class Q>
+  void Enregistre(const Q& q) {
+    appels.push_back({q, texture, blend, src, dest, vue.x, vue.y, vue.l, vue.h});
+  }
+};
+
+}  // namespace vash

@@ -1,0 +1,31 @@
+// A widget of the bottom band: half of a 256 x 256 texture, a hot area and a link.
+#pragma once
+
+#include "shell/types.h"
+
+namespace vash {
+
+struct Jeu;
+
+class menu {
+ public:
+  void cree(Integer numeroimage1, Integer imageduhaut1, Integer alwaysallume1, Long posX1,
+            Long posY1, Long X11, Long Y11, Long X21, Long Y21, Long lien1);
+  // Once per frame: hover, click, brightness, drawing.
+  void gere(Jeu& jeu);
+
+  Integer numeroimage = 0;
+  Integer imageduhaut = FAUX;
+  Integer alwaysallume = FAUX;
+  Long posX = 0, posY = 0;
+  Long X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  Long lien = 0;
+  double eclat = 0;
+  double eclatCible = 0;
+  Integer survole = FAUX;
+
+ private:
+  void ExecuteLien(Jeu& jeu);
+};
+
+}  // namespace vash

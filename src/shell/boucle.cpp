@@ -1,0 +1,120 @@
+#include <cmath>
+
+#include "graphics/direct3d.h"
+#include "graphics/fx.h"
+#include "graphics/vue.h"
+#include "menus/actions.h"
+#include "shell/hud.h"
+#include "shell/jeu.h"
+#include "shell/shell.h"
+#include "sound/musique.h"
+#include "sound/son.h"
+#include "world/univers.h"
+
+namespace vash {
+
+namespace {
+
+constexpr const char* ERREUR_GRAPHIQUE =
+    "Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
+    "and/or close the running graphic softwares";
+
+constexpr const char* PHRASE_FINALE =
+    "L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU";
+
+// The exploring view follows the pointer while it is inside the world band.
+void Pilotage(Jeu& jeu) {
+  if (jeu.sourisY > 128 && jeu.sourisY < 640) {
+    jeu.anglePanorama += double(jeu.sourisX - 512) * jeu.deltaTemps;
+  }
+  if (jeu.anglePanorama > 512) jeu.anglePanorama = 512;
+  if (jeu.anglePanorama < -512) jeu.anglePanorama = -512;
+}
+
+void DebuteImage(Jeu& jeu) {
+  // A lost display waits here on window events, never in a busy loop.
+  while (!DebutScene(jeu)) {
+    if (!Vrai(jeu.jeuEnCours)) return;
+    jeu.fenetre->AttendEvenement(jeu);
+  }
+}
+
+}  // namespace
+
+bool DemarreJeu(Jeu& jeu) {
+  jeu.volumeVoix = 100;
+  jeu.volumeMonde = 100;
+  jeu.volumeInterface = 90;
+  jeu.volumeMusique = 70;
+  jeu.fenetre->Montre(true);
+  jeu.fenetre->TraiteEvenements(jeu);
+  jeu.fenetreActive = VRAI;
+  LoadMP3(jeu, jeu.dossierDonnees + "/1.mp3");
+  PlayMP3(jeu);
+  VideActions(jeu);
+  if (!InitGraphique(jeu)) {
+    jeu.fenetre->MessageErreur(ERREUR_GRAPHIQUE);
+    jeu.fenetre->Montre(false);
+    return false;
+  }
+  ChargeTextures(jeu);
+  InitSon(jeu);
+  InitFx(jeu);
+  CreeMenus(jeu);
+  jeu.jeuEnCours = VRAI;
+  jeu.tempsPrecedent = Temps(jeu);
+  NouvellePartie(jeu);
+  return true;
+}
+
+void UneImage(Jeu& jeu) {
+  BoucleMusique(jeu);
+  const double maintenant = Temps(jeu);
+  jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
+  jeu.tempsPrecedent = Temps(jeu);
+  if (Vrai(jeu.clicRecu)) {
+    jeu.clicRecu = FAUX;
+    jeu.clicEnCours = VRAI;
+  }
+  DebuteImage(jeu);
+  GereTransition(jeu);
+  switch (jeu.modeJeu) {
+    case 4:
+      AfficheJeu(jeu);
+      AfficheEffetsFace(jeu);
+      break;
+    case 3:
+      Pilotage(jeu);
+      AfficheJeu(jeu);
+      break;
+    case 5:
+      EffetFond(jeu);
+      jeu.messageCourant = PHRASE_FINALE;
+      ConstruitActions(jeu);
+      break;
+    default:
+      break;
+  }
+  AfficheInterface(jeu);
+  AfficheCurseur(jeu);
+  AfficheFlash(jeu);
+  FinScene(jeu);
+  MontreImage(jeu);
+  ++jeu.frame;
+  jeu.fenetre->TraiteEvenements(jeu);
+}
+
+void TermineJeu(Jeu& jeu) {
+  jeu.jeuEnCours = FAUX;
+  jeu.fenetre->TraiteEvenements(jeu);
+  TerminateEngine(jeu);
+  jeu.fenetre->Montre(false);
+}
+
+void LanceJeu(Jeu& jeu) {
+  if (!DemarreJeu(jeu)) return;
+  while (Vrai(jeu.jeuEnCours)) UneImage(jeu);
+  TermineJeu(jeu);
+}
+
+}  // namespace vash

@@ -1,0 +1,28 @@
+#include <cmath>
+
+#include "shell/jeu.h"
+#include "shell/shell.h"
+
+namespace vash {
+
+void EvenementClic(Jeu& jeu) { jeu.clicRecu = VRAI; }
+
+void EvenementSouris(Jeu& jeu, double x, double y) {
+  jeu.sourisX = Long(std::nearbyint(x));
+  jeu.sourisY = Long(std::nearbyint(y));
+}
+
+void EvenementFocusGagne(Jeu& jeu) { jeu.fenetreActive = VRAI; }
+
+// The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
+// the clock runs on, so the first frame afterwards has a long deltaTemps.
+void EvenementFocusPerdu(Jeu& jeu) {
+  jeu.fenetreActive = FAUX;
+  if (jeu.attenteFocus) return;  // a second loss inside the wait: the same wait goes on
+  jeu.attenteFocus = true;
+  jeu.fenetre->TraiteEvenements(jeu);
+  while (!Vrai(jeu.fenetreActive) && Vrai(jeu.jeuEnCours)) jeu.fenetre->AttendEvenement(jeu);
+  jeu.attenteFocus = false;
+}
+
+}  // namespace vash

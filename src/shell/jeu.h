@@ -1,0 +1,80 @@
+// The whole state of a game, in one object. The subsystems' state is gathered from their own
+// records so that every field keeps its game name: jeu.joueur, jeu.zones, jeu.textures, ...
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "characters/personnages.h"
+#include "graphics/affichage.h"
+#include "graphics/etat_graphique.h"
+#include "menus/actions.h"
+#include "shell/etat.h"
+#include "shell/plateforme.h"
+#include "shell/types.h"
+#include "sound/audio.h"
+#include "world/monde.h"
+
+namespace vash {
+
+// The game shell's variables (the player, the mode, the transition, the frame's clock, the
+// pointer, the flash and the message line).
+struct EtatPartie {
+  EtatJoueur joueur;
+  Integer modeJeu = 0;
+  Long sousMode = 0;
+  EtatTransition transition;
+
+  Integer jeuEnCours = FAUX;
+  Integer fenetreActive = FAUX;
+  double tempsPrecedent = 0;
+  double deltaTemps = 0;
+  double tempsAffiche = 0;
+  Long sourisX = 0, sourisY = 0;
+  Integer clicRecu = FAUX, clicEnCours = FAUX;
+  double anglePanorama = 0;
+  double tempsCoup = 0;
+  double tempsPulsation = 0;
+  double flashRouge = 0, flashVert = 0, flashBleu = 0;
+  double flashCibleRouge = 0, flashCibleVert = 0, flashCibleBleu = 0;
+  std::string messageCourant;
+  Personnages personnageCourant;
+  std::array<std::string, 4> titresSauvegardes{};
+  Long frame = 0;             // frames run since the start (control mode)
+  bool attenteFocus = false;  // the loop is held by a lost focus
+};
+
+// Where the game reads its data and writes its saves.
+struct Chemins {
+  std::string dossierDonnees = ".";     // data2/, room2/, snd/, ... and 1.mp3
+  std::string dossierSauvegarde = ".";  // save slots, FirstRun.dat, TempFile.Bmp
+};
+
+struct Jeu : EtatPartie, EtatMonde, EtatActions, EtatGraphique, EtatSon, Chemins {
+  // With no argument a game gets do-nothing seams: a manual clock, a seeded random source, a
+  // recording display and silent audio. The real program replaces them.
+  Jeu();
+  ~Jeu();
+  Jeu(const Jeu&) = delete;
+  Jeu& operator=(const Jeu&) = delete;
+
+  double r() { return alea->Tirage(); }
+
+  Horloge* horloge;
+  Aleatoire* alea;
+  Affichage* affichage;
+  Audio* audio;
+  Musique* musique;
+  Fenetre* fenetre;
+
+  // The seams built by the constructor; replacing a pointer above leaves these unused.
+  std::unique_ptr<HorlogeManuelle> horlogeManuelle;
+  std::unique_ptr<AleatoireStd> aleaStd;
+  std::unique_ptr<Affichage> affichageDefaut;
+  std::unique_ptr<Audio> audioDefaut;
+  std::unique_ptr<Musique> musiqueDefaut;
+  std::unique_ptr<FenetreNulle> fenetreNulle;
+};
+
+}  // namespace vash

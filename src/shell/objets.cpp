@@ -1,0 +1,22 @@
+#include "shell/jeu.h"
+#include "shell/shell.h"
+
+namespace vash {
+
+void RetireObjet(Jeu& jeu, int index) {
+  EtatJoueur& j = jeu.joueur;
+  if (index < 0 || index >= j.nbObjets) return;
+  for (int k = index; k <= j.nbObjets - 2; ++k) j.inventaire[size_t(k)] = j.inventaire[size_t(k) + 1];
+  j.nbObjets = Integer(j.nbObjets - 1);
+  j.inventaire.resize(size_t(j.nbObjets));
+}
+
+void AjouteFlash(Jeu& jeu, double r, double g, double b) {
+  jeu.flashCibleRouge += r;
+  jeu.flashCibleVert += g;
+  jeu.flashCibleBleu += b;
+}
+
+double Temps(Jeu& jeu) { return double(jeu.horloge->Millisecondes()) / 1000.0; }
+
+}  // namespace vash

@@ -1,0 +1,81 @@
+// The platform seams of the game shell: the clock, the random source and the window.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vash {
+
+struct Jeu;
+
+class Horloge {
+ public:
+  virtual ~Horloge() = default;
+  // The tick counter in milliseconds.
+  virtual uint64_t Millisecondes() = 0;
+};
+
+// A uniform number in [0, 1) at each draw, from one source seeded once.
+class Aleatoire {
+ public:
+  virtual ~Aleatoire() = default;
+  virtual double Tirage() = 0;
+};
+
+// The game window's side of the platform: events, the focus wait, the message box.
+class Fenetre {
+ public:
+  virtual ~Fenetre() = default;
+  // Lets pending window events run (they write the pointer, the click and the focus).
+  virtual void TraiteEvenements(Jeu& jeu) = 0;
+  // Blocks until at least one event has run (the wait of a lost focus: no busy loop).
+  virtual void AttendEvenement(Jeu& jeu) = 0;
+  virtual void MessageErreur(const std::string& texte) = 0;
+  virtual void Montre(bool visible) = 0;
+};
+
+// The clock of tests and of the control mode: advanced by hand.
+class HorlogeManuelle : public Horloge {
+ public:
+  uint64_t Millisecondes() override { return ms; }
+  void Avance(double secondes) { ms += uint64_t(secondes * 1000.0 + 0.5); }
+  uint64_t ms = 0;
+};
+
+class AleatoireStd : public Aleatoire {
+ public:
+  explicit AleatoireStd(uint64_t graine) : gen(graine) {}
+  double Tirage() override {
+    return double(gen() >> 11) * (1.0 / 9007199254740992.0);  // 53 bits: [0, 1)
+  }
+
+ private:
+  std::mt19937_64 gen;
+};
+
+// Plays a script of draws, then repeats its last value (0 when empty).
+class AleatoireScript : public Aleatoire {
+ public:
+  explicit AleatoireScript(std::vector<double> t = {}) : tirages(std::move(t)) {}
+  double Tirage() override {
+    ++nbTirages;
+    if (suivant < tirages.size()) return tirages[suivant++];
+    return tirages.empty() ? 0.0 : tirages.back();
+  }
+  std::vector<double> tirages;
+  size_t suivant = 0;
+  size_t nbTirages = 0;
+};
+
+class FenetreNulle : public Fenetre {
+ public:
+  void TraiteEvenements(Jeu&) override {}
+  void AttendEvenement(Jeu&) override {}
+  void MessageErreur(const std::string& texte) override { messages.push_back(texte); }
+  void Montre(bool) override {}
+  std::vector<std::string> messages;
+};
+
+}  // namespace vash

@@ -1,0 +1,70 @@
+#include "shell/sdl_fenetre.h"
+
+#include <iostream>
+
+#include "shell/jeu.h"
+#include "shell/shell.h"
+
+namespace vash {
+
+SdlFenetre::SdlFenetre(bool fenetre, const std::string& dossierIcone) {
+  (void)dossierIcone;
+  Uint32 drapeaux = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!fenetre) drapeaux |= SDL_WINDOW_BORDERLESS;
+  fenetre_ = SDL_CreateWindow("Vashmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024,
+                              768, drapeaux);
+  if (!fenetre_) std::cerr << "vashmire: no window: " << SDL_GetError() << '\n';
+}
+
+SdlFenetre::~SdlFenetre() {
+  if (fenetre_) SDL_DestroyWindow(fenetre_);
+}
+
+void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_MOUSEMOTION:
+      EvenementSouris(jeu, e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) EvenementClic(jeu);
+      break;
+    case SDL_QUIT:
+      // Closing the window ends the program as quitting does, without saving.
+      jeu.jeuEnCours = FAUX;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) EvenementFocusGagne(jeu);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EvenementFocusPerdu(jeu);
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) jeu.jeuEnCours = FAUX;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlFenetre::TraiteEvenements(Jeu& jeu) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Traite(jeu, e);
+}
+
+void SdlFenetre::AttendEvenement(Jeu& jeu) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, 500)) Traite(jeu, e);
+}
+
+void SdlFenetre::MessageErreur(const std::string& texte) {
+  std::cerr << "vashmire: " << texte << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vashmire", texte.c_str(), fenetre_);
+}
+
+void SdlFenetre::Montre(bool visible) {
+  if (!fenetre_) return;
+  if (visible) {
+    SDL_ShowWindow(fenetre_);
+    SDL_RaiseWindow(fenetre_);
+  } else {
+    SDL_HideWindow(fenetre_);
+  }
+}
+
+}  // namespace vash

@@ -1,0 +1,40 @@
+// The game window on SDL2: its events feed the game, and the tick counter.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "shell/plateforme.h"
+
+namespace vash {
+
+class SdlHorloge : public Horloge {
+ public:
+  uint64_t Millisecondes() override { return SDL_GetTicks64(); }
+};
+
+class SdlFenetre : public Fenetre {
+ public:
+  // Creates the game window, hidden; `fenetre` asks for a 1024 x 768 window instead of the
+  // whole screen.
+  SdlFenetre(bool fenetre, const std::string& dossierIcone);
+  ~SdlFenetre() override;
+  SdlFenetre(const SdlFenetre&) = delete;
+  SdlFenetre& operator=(const SdlFenetre&) = delete;
+
+  void TraiteEvenements(Jeu& jeu) override;
+  void AttendEvenement(Jeu& jeu) override;
+  void MessageErreur(const std::string& texte) override;
+  void Montre(bool visible) override;
+
+  SDL_Window* Fenetre() const { return fenetre_; }
+  bool Valide() const { return fenetre_ != nullptr; }
+
+ private:
+  void Traite(Jeu& jeu, const SDL_Event& e);
+
+  SDL_Window* fenetre_ = nullptr;
+};
+
+}  // namespace vash

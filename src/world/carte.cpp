@@ -1,0 +1,10 @@
+#include "world/univers.h"
+
+#include "shell/jeu.h"
+
+namespace vash {
+
+// Filled in by its own change; empty until then so that the frame loop runs.
+void AfficheCarte(Jeu&) {}
+
+}  // namespace vash
