@@ -1,5 +1,4 @@
 #include "characters/personnages.h"
-
 #include "shell/jeu.h"
 
 namespace vash {

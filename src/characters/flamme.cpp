@@ -1,5 +1,4 @@
 #include "characters/personnages.h"
-
 #include "shell/jeu.h"
 
 namespace vash {
@@ -7,6 +6,8 @@ namespace vash {
 // Filled in by its own change; empty until then so that the frame loop runs.
 void Personnages::AfficheMasque(Jeu&) {}
 void Personnages::InitFlame(Jeu&) {}
-bool Personnages::EffetFlame(Jeu&) { return false; }
+bool Personnages::EffetFlame(Jeu&) {
+  return false;
+}
 
 }  // namespace vash

@@ -40,7 +40,7 @@ enum class EtatRendu : uint8_t {
   SrcBlend,   // value: a Melange
   DestBlend,  // value: a Melange
   FogColor,
-  FogStart,   // value: the float's bits
+  FogStart,  // value: the float's bits
   FogEnd,
   FogDensity,
   FogVertexMode,

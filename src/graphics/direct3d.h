@@ -11,7 +11,9 @@ struct Jeu;
 
 // The platform's colour builder: components in 0..1 (clamped) to a 32-bit ARGB colour.
 uint32_t CreateColorRGB(double r, double g, double b, double a = 1.0);
-inline uint32_t Gris(double v) { return CreateColorRGB(v, v, v); }
+inline uint32_t Gris(double v) {
+  return CreateColorRGB(v, v, v);
+}
 
 bool InitGraphique(Jeu& jeu);
 bool CreeEcran(Jeu& jeu, int largeur, int hauteur, int profondeur, bool changeMode);
@@ -21,6 +23,8 @@ std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string&
 // Decodes a picture file into a 16-bit texture; nullptr when it cannot be read.
 TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int mode = 0, int largeur = 0,
                        int hauteur = 0);
+// Gives a texture a source colour key of black (its black texels are not drawn).
+void CleNoire(Jeu& jeu, Texture& t);
 bool DebutScene(Jeu& jeu);
 void FinScene(Jeu& jeu);
 void MontreImage(Jeu& jeu);
@@ -28,7 +32,7 @@ void RestaureSurfaces(Jeu& jeu);
 
 // A pre-transformed quad over a rectangle of screen pixels, one colour, texture coordinates
 // from (u1, v1) top-left to (u2, v2) bottom-right.
-QuadTL Quad(float x1, float y1, float x2, float y2, uint32_t diffuse, uint32_t specular,
-            float u1, float v1, float u2, float v2);
+QuadTL Quad(float x1, float y1, float x2, float y2, uint32_t diffuse, uint32_t specular, float u1,
+            float v1, float u2, float v2);
 
 }  // namespace vash

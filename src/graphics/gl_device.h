@@ -10,7 +10,8 @@ namespace vash {
 // Until the OpenGL device lands, it records instead of drawing.
 class GlAffichage : public AffichageEnregistreur {
  public:
-  GlAffichage(SDL_Window* fenetre, bool fenetre1024) : fenetre_(fenetre), fenetre1024_(fenetre1024) {}
+  GlAffichage(SDL_Window* fenetre, bool fenetre1024)
+      : fenetre_(fenetre), fenetre1024_(fenetre1024) {}
 
  private:
   SDL_Window* fenetre_;

@@ -1,12 +1,18 @@
 #include <algorithm>
 
 #include "graphics/direct3d.h"
+#include "shell/jeu.h"
 
 namespace vash {
 
 uint32_t CreateColorRGB(double r, double g, double b, double a) {
   auto octet = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
   return octet(a) << 24 | octet(r) << 16 | octet(g) << 8 | octet(b);
+}
+
+void CleNoire(Jeu& jeu, Texture& t) {
+  t.cleNoire = true;
+  jeu.affichage->Televerse(t);
 }
 
 QuadTL Quad(float x1, float y1, float x2, float y2, uint32_t diffuse, uint32_t specular, float u1,

@@ -1,5 +1,4 @@
 #include "menus/actions.h"
-
 #include "shell/jeu.h"
 
 namespace vash {

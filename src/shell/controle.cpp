@@ -16,7 +16,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string Ok() { return R"({"ok":true})"; }
+std::string Ok() {
+  return R"({"ok":true})";
+}
 
 std::string Erreur(const std::string& message) {
   return json{{"ok", false}, {"error", message}}.dump();
@@ -96,8 +98,8 @@ std::string ModeControle::Execute(const std::string& ligne) {
   }
   if (commande == "mouse") {
     double x = 0, y = 0;
-    if (!LitArguments(in, x, y) || !std::isfinite(x) || !std::isfinite(y) ||
-        std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+    if (!LitArguments(in, x, y) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 ||
+        std::fabs(y) > 1e6)
       return Erreur("mouse takes two coordinates");
     EvenementSouris(jeu_, x, y);
     return Ok();

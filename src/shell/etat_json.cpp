@@ -8,7 +8,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string U(const std::string& s) { return Utf8DepuisCp1252(s); }
+std::string U(const std::string& s) {
+  return Utf8DepuisCp1252(s);
+}
 
 json ObjetJson(const Objet& o) {
   return {{"genre", o.genre}, {"numero", o.numero}, {"porte", o.porte}};
@@ -97,8 +99,8 @@ bool SalleValide(const Jeu& jeu) {
 json EtatJson(Jeu& jeu) {
   json actions = json::array();
   for (Long i = 0; i < jeu.nbActions && size_t(i) < jeu.listeActions.size(); ++i)
-    actions.push_back({{"texte", U(jeu.listeActions[size_t(i)].texte)},
-                       {"id", jeu.listeActions[size_t(i)].id}});
+    actions.push_back(
+        {{"texte", U(jeu.listeActions[size_t(i)].texte)}, {"id", jeu.listeActions[size_t(i)].id}});
   json lignes = json::array();
   for (int k = 0; k < 4; ++k) lignes.push_back(U(jeu.lignesActions[size_t(k)].texte));
   json especes = json::array();

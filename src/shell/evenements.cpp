@@ -5,14 +5,18 @@
 
 namespace vash {
 
-void EvenementClic(Jeu& jeu) { jeu.clicRecu = VRAI; }
+void EvenementClic(Jeu& jeu) {
+  jeu.clicRecu = VRAI;
+}
 
 void EvenementSouris(Jeu& jeu, double x, double y) {
   jeu.sourisX = Long(std::nearbyint(x));
   jeu.sourisY = Long(std::nearbyint(y));
 }
 
-void EvenementFocusGagne(Jeu& jeu) { jeu.fenetreActive = VRAI; }
+void EvenementFocusGagne(Jeu& jeu) {
+  jeu.fenetreActive = VRAI;
+}
 
 // The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
 // the clock runs on, so the first frame afterwards has a long deltaTemps.

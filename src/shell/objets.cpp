@@ -6,7 +6,8 @@ namespace vash {
 void RetireObjet(Jeu& jeu, int index) {
   EtatJoueur& j = jeu.joueur;
   if (index < 0 || index >= j.nbObjets) return;
-  for (int k = index; k <= j.nbObjets - 2; ++k) j.inventaire[size_t(k)] = j.inventaire[size_t(k) + 1];
+  for (int k = index; k <= j.nbObjets - 2; ++k)
+    j.inventaire[size_t(k)] = j.inventaire[size_t(k) + 1];
   j.nbObjets = Integer(j.nbObjets - 1);
   j.inventaire.resize(size_t(j.nbObjets));
 }
@@ -17,6 +18,8 @@ void AjouteFlash(Jeu& jeu, double r, double g, double b) {
   jeu.flashCibleBleu += b;
 }
 
-double Temps(Jeu& jeu) { return double(jeu.horloge->Millisecondes()) / 1000.0; }
+double Temps(Jeu& jeu) {
+  return double(jeu.horloge->Millisecondes()) / 1000.0;
+}
 
 }  // namespace vash

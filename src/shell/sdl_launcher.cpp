@@ -3,6 +3,8 @@
 namespace vash {
 
 // Until the launcher windows land, the game starts at once.
-bool LanceFenetresLanceur(const std::string&) { return true; }
+bool LanceFenetresLanceur(const std::string&) {
+  return true;
+}
 
 }  // namespace vash

@@ -10,13 +10,26 @@ namespace {
 // Speed of each kind; the kinds that the game does not list keep the previous speed.
 bool VitesseDuType(Long kind, double& vitesse) {
   switch (kind) {
-    case 0: vitesse = 2.0; return true;
-    case 1: vitesse = 0.5; return true;
-    case 3: vitesse = 1.0; return true;
-    case 4: vitesse = 0.5; return true;
-    case 6: vitesse = 2.0; return true;
-    case 10: vitesse = 0.1; return true;
-    default: return false;
+    case 0:
+      vitesse = 2.0;
+      return true;
+    case 1:
+      vitesse = 0.5;
+      return true;
+    case 3:
+      vitesse = 1.0;
+      return true;
+    case 4:
+      vitesse = 0.5;
+      return true;
+    case 6:
+      vitesse = 2.0;
+      return true;
+    case 10:
+      vitesse = 0.1;
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -13,7 +13,11 @@ using Single = float;
 constexpr Integer VRAI = -1;
 constexpr Integer FAUX = 0;
 
-inline Integer Booleen(bool b) { return b ? VRAI : FAUX; }
-inline bool Vrai(Integer b) { return b != 0; }
+inline Integer Booleen(bool b) {
+  return b ? VRAI : FAUX;
+}
+inline bool Vrai(Integer b) {
+  return b != 0;
+}
 
 }  // namespace vash

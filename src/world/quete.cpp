@@ -1,6 +1,5 @@
-#include "world/univers.h"
-
 #include "shell/jeu.h"
+#include "world/univers.h"
 
 namespace vash {
 

@@ -1,6 +1,5 @@
-#include "world/univers.h"
-
 #include "shell/jeu.h"
+#include "world/univers.h"
 
 namespace vash {
 
@@ -13,12 +12,16 @@ void AllerNord(Jeu&) {}
 void AllerEst(Jeu&) {}
 void AllerOuest(Jeu&) {}
 void AllerSud(Jeu&) {}
-bool SalleAAscenseur(Jeu&) { return false; }
+bool SalleAAscenseur(Jeu&) {
+  return false;
+}
 void AppelAscenseur(Jeu&) {}
 void LireInscription(Jeu&) {}
 void FouillerCoffre(Jeu&) {}
 void PrendreDrogue(Jeu&, int, int) {}
-std::optional<Integer> MasquePorte(const Jeu&) { return std::nullopt; }
+std::optional<Integer> MasquePorte(const Jeu&) {
+  return std::nullopt;
+}
 void PersonnageVaincu(Jeu&) {}
 void Mort(Jeu&) {}
 

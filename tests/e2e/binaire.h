@@ -1,0 +1,141 @@
+// Drives the real game binary in control mode: commands in, one JSON answer per command out.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vash::e2e {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class DossierTemporaire {
+ public:
+  DossierTemporaire() {
+    std::string modele = (std::filesystem::temp_directory_path() / "vash-XXXXXX").string();
+    if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
+    chemin = modele;
+  }
+  ~DossierTemporaire() {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+  std::string chemin;
+};
+
+class Binaire {
+ public:
+  // Starts the game in control mode with a save folder of its own. `extra` are further
+  // arguments; `env` further environment settings (NAME=value).
+  explicit Binaire(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
+                   bool fenetre = true) {
+    std::vector<std::string> args = {VASH_BINARY, "--control",  "--skip-launcher", "--seed",
+                                     "1",         "--save-dir", sauvegardes.chemin};
+    if (fenetre) args.push_back("--windowed");
+    bool graineDonnee = false;
+    for (auto& a : extra) graineDonnee |= a == "--seed";
+    if (graineDonnee) args.erase(args.begin() + 3, args.begin() + 5);
+    args.insert(args.end(), extra.begin(), extra.end());
+    Lance(args, env);
+  }
+  ~Binaire() {
+    if (pid_ > 0) {
+      if (entree_) fclose(entree_);
+      entree_ = nullptr;
+      int statut = 0;
+      for (int i = 0; i < 100 && waitpid(pid_, &statut, WNOHANG) == 0; ++i) usleep(50000);
+      if (waitpid(pid_, &statut, WNOHANG) == 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &statut, 0);
+      }
+    }
+    if (sortie_) fclose(sortie_);
+  }
+  Binaire(const Binaire&) = delete;
+  Binaire& operator=(const Binaire&) = delete;
+
+  // Sends one command and returns its answer.
+  nlohmann::json Commande(const std::string& ligne) {
+    return nlohmann::json::parse(CommandeBrute(ligne));
+  }
+  std::string CommandeBrute(const std::string& ligne) {
+    fprintf(entree_, "%s\n", ligne.c_str());
+    fflush(entree_);
+    std::string r;
+    int c;
+    while ((c = fgetc(sortie_)) != EOF && c != '\n') r += char(c);
+    if (c == EOF && r.empty())
+      throw std::runtime_error("the game ended before answering: " + ligne);
+    return r;
+  }
+  nlohmann::json Etat() { return Commande("state"); }
+  nlohmann::json Pas(int n, double dt = 1.0 / 60.0) {
+    return Commande("step " + std::to_string(n) + " " + std::to_string(dt));
+  }
+  void Clic(int x, int y) {
+    Commande("mouse " + std::to_string(x) + " " + std::to_string(y));
+    Pas(1);
+    Commande("click");
+    Pas(1);
+  }
+  // Waits (in game time) until the current transition is over.
+  nlohmann::json AttendTransition(int maxImages = 2000) {
+    for (int i = 0; i < maxImages; i += 10) {
+      nlohmann::json e = Etat();
+      if (e["luminosite"].get<double>() >= 1.0 && e["transitionAction"] == 0 &&
+          e["transitionRetour"] == 0)
+        return e;
+      Pas(10, 0.05);
+    }
+    return Etat();
+  }
+  // Closes standard input and returns the exit code.
+  int Fin() {
+    if (entree_) fclose(entree_);
+    entree_ = nullptr;
+    int statut = 0;
+    waitpid(pid_, &statut, 0);
+    pid_ = -1;
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+  }
+
+  DossierTemporaire sauvegardes;
+
+ private:
+  void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    int versJeu[2], depuisJeu[2];
+    if (pipe(versJeu) != 0 || pipe(depuisJeu) != 0) throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(versJeu[0], 0);
+      dup2(depuisJeu[1], 1);
+      close(versJeu[1]);
+      close(depuisJeu[0]);
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& e : env) putenv(strdup(e.c_str()));
+      std::vector<char*> argv;
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(versJeu[0]);
+    close(depuisJeu[1]);
+    entree_ = fdopen(versJeu[1], "w");
+    sortie_ = fdopen(depuisJeu[0], "r");
+  }
+
+  pid_t pid_ = -1;
+  FILE* entree_ = nullptr;
+  FILE* sortie_ = nullptr;
+};
+
+}  // namespace vash::e2e
