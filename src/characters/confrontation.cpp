@@ -1,14 +1,218 @@
+// The fight with words: the player's four attacks and the creature's strike cycle.
+#include <cmath>
+#include <cstdio>
+
 #include "characters/personnages.h"
+#include "menus/actions.h"
 #include "shell/jeu.h"
+#include "shell/shell.h"
+#include "sound/son.h"
+#include "world/univers.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void Personnages::ataque_intellect(Jeu&) {}
-void Personnages::ataque_moral(Jeu&) {}
-void Personnages::ataque_confiance(Jeu&) {}
-void Personnages::ataque_courage(Jeu&) {}
-void Personnages::PrepareAtaque(Jeu&) {}
-void Personnages::PasCycleAttaque(Jeu&) {}
+namespace {
+
+enum Attribut { MORAL = 0, INTELLECT = 1, COURAGE = 2, CONFIANCE = 3 };
+
+Salle& SalleCourante(Jeu& jeu) {
+  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
+}
+
+void Son(Jeu& jeu, int numero) {
+  JoueSon(jeu, numero, jeu.volumeMonde, false);
+}
+
+// Whole values are written without decimals; the rare fraction keeps its digits.
+std::string EcritValeur(double v) {
+  char tampon[32];
+  if (v == std::floor(v) && std::fabs(v) < 1e15)
+    std::snprintf(tampon, sizeof tampon, "%.0f", v);
+  else
+    std::snprintf(tampon, sizeof tampon, "%g", v);
+  return tampon;
+}
+
+// The creature gets ready to answer two seconds after the player's attack.
+void PrepareRiposte(Jeu& jeu, Personnages& p) {
+  AjouteFlash(jeu, 0.7, 0.7, 0.7);
+  p.minuterie = 2.0;
+  p.etat = 1;
+  jeu.sousMode = 666;
+  ConstruitActions(jeu);
+}
+
+// A black priest falls only to Courage, then Confiance, then Moral, with nothing in between.
+void RegleDuPretre(Jeu& jeu, Personnages& p, Attribut a) {
+  switch (a) {
+    case COURAGE:
+      p.etapePretre = p.etapePretre == 0 ? 1 : 0;
+      break;
+    case CONFIANCE:
+      p.etapePretre = p.etapePretre == 1 ? 2 : 0;
+      break;
+    case INTELLECT:
+      p.etapePretre = 0;
+      break;
+    case MORAL:
+      p.etapePretre = p.etapePretre == 2 ? 3 : 0;
+      break;
+  }
+  if (p.etapePretre != 3) {
+    PrepareRiposte(jeu, p);
+    return;
+  }
+  PersonnageVaincu(jeu);
+  jeu.joueur.pretresVaincus = Integer(jeu.joueur.pretresVaincus + 1);
+  if (jeu.joueur.pretresVaincus == 3) {
+    SalleCourante(jeu).ascenseur = 100;
+    AppelAscenseur(jeu);
+  }
+}
+
+double& Defense(Personnages& p, Attribut a) {
+  switch (a) {
+    case MORAL:
+      return p.defense_moral;
+    case INTELLECT:
+      return p.defense_intellect;
+    case COURAGE:
+      return p.defense_courage;
+    default:
+      return p.defense_confiance;
+  }
+}
+
+void Attaque(Jeu& jeu, Personnages& p, Attribut a) {
+  p.numeroImage = 2;
+  p.tempsImage = 10.0;
+  Son(jeu, 60 + int(std::floor(jeu.r() * 4.9999)));
+  const Integer espece = SalleCourante(jeu).espece;
+  if (espece == 13) {
+    RegleDuPretre(jeu, p, a);
+    return;
+  }
+  // No worn mask counts as mask 0.
+  const double degats = MasquePorte(jeu).value_or(0) == espece ? 2 : 1;
+  double& defense = Defense(p, a);
+  defense -= degats;
+  if (defense <= 0) {
+    PersonnageVaincu(jeu);
+    return;
+  }
+  PrepareRiposte(jeu, p);
+}
+
+struct Cible {
+  double Personnages::*force;
+  Long EtatJoueur::*attribut;
+  const char* fin;
+  int son;
+};
+
+// Indexed by typeAttaque: 0 Moral, 1 Intellect, 2 Courage, 3 Confiance.
+constexpr Cible CIBLES[4] = {
+    {&Personnages::ataque_moral_, &EtatJoueur::moral, " points de Moral", 21},
+    {&Personnages::ataque_intellect_, &EtatJoueur::intellect, " points dIntellect", 20},
+    {&Personnages::ataque_courage_, &EtatJoueur::courage, " points de Courage", 22},
+    {&Personnages::ataque_confiance_, &EtatJoueur::confiance, " points de Confiance", 23},
+};
+
+const Cible& CibleDe(const Personnages& p) {
+  return CIBLES[size_t(p.typeAttaque) & 3];
+}
+
+void PrisDElan(Jeu& jeu, Personnages& p) {
+  p.typeAttaque = Integer(std::floor(jeu.r() * 3.999));
+  p.tempsImage = 1.5;
+  p.numeroImage = 1;
+  Son(jeu, CibleDe(p).son);
+  p.minuterie = 1.0;
+  p.etat = 2;
+}
+
+std::string NomEspece(const Jeu& jeu, Integer espece) {
+  if (espece < 0 || size_t(espece) >= jeu.especes.size()) return "";
+  return jeu.especes[size_t(espece)].nom;
+}
+
+bool JoueurAbattu(const EtatJoueur& j) {
+  return j.moral <= 0 || j.intellect <= 0 || j.courage <= 0 || j.confiance <= 0;
+}
+
+void Coup(Jeu& jeu, Personnages& p) {
+  p.zoom = 0;
+  const Integer espece = SalleCourante(jeu).espece;
+  if (jeu.joueur.zoneCourante == 5 && espece == 13) {
+    // The priest of zone 5 carries the player away instead of hurting.
+    AjouteFlash(jeu, 1, 0, 0);
+    Son(jeu, 11);
+    p.minuterie = 10.0;
+    p.etat = 3;
+    AppelAscenseur(jeu);
+    return;
+  }
+  const Cible& c = CibleDe(p);
+  const double v = p.*c.force;
+  jeu.messageCourant = NomEspece(jeu, espece) + " " + " vous fait perdre " + EcritValeur(v) + c.fin;
+  Long& attribut = jeu.joueur.*c.attribut;
+  attribut = Long(std::nearbyint(double(attribut) - v));
+  if (JoueurAbattu(jeu.joueur)) {
+    p.minuterie = 100.0;
+    p.etat = 3;
+    Mort(jeu);
+    Son(jeu, 11);
+    return;
+  }
+  AjouteFlash(jeu, 0.7, 0, 0);
+  p.minuterie = 1.0;
+  p.etat = 3;
+  Son(jeu, 11);
+}
+
+}  // namespace
+
+void Personnages::ataque_intellect(Jeu& jeu) {
+  Attaque(jeu, *this, INTELLECT);
+}
+void Personnages::ataque_moral(Jeu& jeu) {
+  Attaque(jeu, *this, MORAL);
+}
+void Personnages::ataque_confiance(Jeu& jeu) {
+  Attaque(jeu, *this, CONFIANCE);
+}
+void Personnages::ataque_courage(Jeu& jeu) {
+  Attaque(jeu, *this, COURAGE);
+}
+
+void Personnages::PrepareAtaque(Jeu& jeu) {
+  minuterie = 1.0;
+  agressif = VRAI;
+  numeroImage = 0;
+  etat = 1;
+  jeu.sousMode = 666;
+  ConstruitActions(jeu);
+}
+
+void Personnages::PasCycleAttaque(Jeu& jeu) {
+  if (!(minuterie > 0)) return;
+  minuterie -= jeu.deltaTemps;
+  // A countdown that lands exactly on 0 has run out too, or the fight would stall.
+  if (minuterie > 0) return;
+  switch (etat) {
+    case 1:
+      PrisDElan(jeu, *this);
+      break;
+    case 2:
+      Coup(jeu, *this);
+      break;
+    case 3:
+      jeu.sousMode = 1;
+      ConstruitActions(jeu);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace vash

@@ -1,18 +1,49 @@
+// The action list: its entries, its scrolling and the four lines of the action panel.
 #include "menus/actions.h"
 
+#include "graphics/texte.h"
 #include "shell/jeu.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void VideActions(Jeu&) {}
-Long AjouteAction(Jeu&, const std::string&, Long) {
-  return 0;
+namespace {
+
+// A true modulo: the index stays in 0..m-1 however far the list was scrolled.
+Long Modulo(Long n, Long m) {
+  return ((n % m) + m) % m;
 }
-void DefileActionsHaut(Jeu&) {}
-void DefileActionsBas(Jeu&) {}
-void ConstruitActions(Jeu&) {}
-void AfficheActions(Jeu&) {}
-void ExecuteAction(Jeu&, int) {}
+
+}  // namespace
+
+void VideActions(Jeu& jeu) {
+  jeu.nbActions = 0;
+  jeu.premiereAction = 0;
+}
+
+Long AjouteAction(Jeu& jeu, const std::string& texte, Long id) {
+  if (jeu.listeActions.size() <= size_t(jeu.nbActions))
+    jeu.listeActions.resize(size_t(jeu.nbActions) + 1);
+  jeu.listeActions[size_t(jeu.nbActions)] = {texte, id};
+  return ++jeu.nbActions;
+}
+
+void DefileActionsHaut(Jeu& jeu) {
+  jeu.premiereAction = Integer(jeu.premiereAction - 1);
+}
+
+void DefileActionsBas(Jeu& jeu) {
+  jeu.premiereAction = Integer(jeu.premiereAction + 1);
+}
+
+void AfficheActions(Jeu& jeu) {
+  const Long c = jeu.nbActions;
+  for (int k = 0; k < 4; ++k) {
+    // A long list scrolls round; a short one turns inside four lines with blanks.
+    const Long n = Modulo(jeu.premiereAction + k, c > 4 ? c : 4);
+    LigneAction& ligne = jeu.lignesActions[size_t(k)];
+    ligne = n < c ? jeu.listeActions[size_t(n)] : LigneAction{" ", 0};
+    EcritTexte(jeu, 6, Integer(662 + 21 * k), 6, 20, ligne.texte, 40, 1);
+  }
+}
 
 }  // namespace vash

@@ -1,10 +1,53 @@
+// The sixteen widgets of the bottom band: the action panel, two side panels and the compass.
+#include <cmath>
+
 #include "menus/actions.h"
 #include "shell/jeu.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void CreeMenus(Jeu&) {}
-void GereMenus(Jeu&) {}
+namespace {
+
+struct Gabarit {
+  Integer texture;
+  bool haut, allume;
+  Long x, y, x1, x2, y1, y2, lien;
+};
+
+// Reference pixels of a 1024 x 768 screen; hot areas as x1..x2, y1..y2 (edges excluded).
+constexpr Gabarit GABARITS[16] = {
+    {5, false, true, 0, 640, 0, 0, 0, 0, 0},           // action panel background
+    {5, true, false, 0, 640, 0, 254, 0, 20, 6},        // top row: scroll back
+    {4, false, false, 0, 640, 0, 254, 22, 42, 101},    // action line 0
+    {4, true, false, 0, 640, 0, 254, 43, 63, 102},     // action line 1
+    {3, false, false, 0, 640, 0, 254, 64, 84, 103},    // action line 2
+    {6, false, false, 0, 640, 0, 254, 85, 105, 104},   // action line 3
+    {6, true, false, 0, 640, 0, 254, 106, 127, 5},     // bottom row: scroll on
+    {0, false, true, 256, 640, 0, 0, 0, 0, 0},         // panel background
+    {0, true, false, 256, 640, 0, 256, 0, 128, 0},     // lights the panel while hovered
+    {0, false, true, 768, 640, 0, 0, 0, 0, 0},         // panel background
+    {0, true, false, 768, 640, 0, 256, 0, 128, 0},     // lights the panel while hovered
+    {3, true, true, 512, 640, 0, 0, 0, 0, 0},          // compass background
+    {2, false, false, 512, 640, 115, 143, 22, 44, 1},  // arrow north
+    {2, true, false, 512, 640, 163, 186, 49, 77, 3},   // arrow east
+    {1, false, false, 512, 640, 115, 140, 79, 99, 2},  // arrow south
+    {1, true, false, 512, 640, 68, 90, 46, 73, 4},     // arrow west
+};
+
+}  // namespace
+
+void CreeMenus(Jeu& jeu) {
+  const auto x = [&](Long v) { return Long(std::nearbyint(double(v) * jeu.echelleX)); };
+  const auto y = [&](Long v) { return Long(std::nearbyint(double(v) * jeu.echelleY)); };
+  for (size_t i = 0; i < std::size(GABARITS); ++i) {
+    const Gabarit& g = GABARITS[i];
+    jeu.menus[i].cree(g.texture, Booleen(g.haut), Booleen(g.allume), x(g.x), y(g.y), x(g.x1),
+                      y(g.y1), x(g.x2), y(g.y2), g.lien);
+  }
+}
+
+void GereMenus(Jeu& jeu) {
+  for (size_t i = 0; i < 16; ++i) jeu.menus[i].gere(jeu);
+}
 
 }  // namespace vash

@@ -1,12 +1,95 @@
 #include "menus/menu.h"
 
+#include <algorithm>
+
+#include "graphics/direct3d.h"
+#include "menus/actions.h"
 #include "shell/jeu.h"
+#include "sound/son.h"
+#include "world/univers.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void menu::cree(Integer, Integer, Integer, Long, Long, Long, Long, Long, Long, Long) {}
-void menu::gere(Jeu&) {}
-void menu::ExecuteLien(Jeu&) {}
+void menu::cree(Integer numeroimage1, Integer imageduhaut1, Integer alwaysallume1, Long posX1,
+                Long posY1, Long X11, Long Y11, Long X21, Long Y21, Long lien1) {
+  numeroimage = numeroimage1;
+  imageduhaut = imageduhaut1;
+  alwaysallume = alwaysallume1;
+  posX = posX1;
+  posY = posY1;
+  X1 = X11;
+  Y1 = Y11;
+  X2 = X21;
+  Y2 = Y21;
+  lien = lien1;
+}
+
+void menu::gere(Jeu& jeu) {
+  // The hot area's edges count as outside.
+  const bool dedans = posX + X1 < jeu.sourisX && jeu.sourisX < posX + X2 &&
+                      posY + Y1 < jeu.sourisY && jeu.sourisY < posY + Y2;
+  if (!dedans && !Vrai(alwaysallume)) {
+    eclatCible = 0;
+    survole = FAUX;
+  } else {
+    if (Vrai(jeu.clicEnCours)) ExecuteLien(jeu);
+    if (!Vrai(survole) && !Vrai(alwaysallume)) {
+      JoueSon(jeu, 8, jeu.volumeInterface, false);
+      survole = VRAI;
+    }
+    eclatCible = jeu.luminositeTexte;
+  }
+  // Lights up in half a second, fades out in two and a half.
+  if (eclat > eclatCible)
+    eclat = std::max(eclatCible, eclat - jeu.deltaTemps / 5);
+  else if (eclat < eclatCible)
+    eclat = std::min(eclatCible, eclat + jeu.deltaTemps);
+  if (eclat <= 0) return;
+
+  const float t = Vrai(imageduhaut) ? 0.0f : 0.5f;
+  const float x2 = float(posX) + 256 * jeu.echelleX;
+  const float y2 = float(posY) + 128 * jeu.echelleY;
+  Affichage& a = *jeu.affichage;
+  a.SetTexture(jeu.textures[size_t(std::clamp<Integer>(numeroimage, 0, 400))].get());
+  a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+  a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
+  a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
+  // Not tinted by the transition: a lit widget stays visible during fades.
+  a.DrawPrimitive(Quad(float(posX), float(posY), x2, y2, Gris(eclat), 0, 0, t, 1, t + 0.5f));
+  a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+}
+
+void menu::ExecuteLien(Jeu& jeu) {
+  if (lien > 0) JoueSon(jeu, 10, jeu.volumeInterface, false);
+  const bool explore = jeu.modeJeu == 3;
+  switch (lien) {
+    case 1:
+      if (explore) AllerNord(jeu);
+      break;
+    case 2:
+      if (explore) AllerSud(jeu);
+      break;
+    case 3:
+      if (explore) AllerEst(jeu);
+      break;
+    case 4:
+      if (explore) AllerOuest(jeu);
+      break;
+    case 5:
+      DefileActionsBas(jeu);
+      break;
+    case 6:
+      DefileActionsHaut(jeu);
+      break;
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+      ExecuteAction(jeu, int(lien - 101));
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace vash

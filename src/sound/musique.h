@@ -9,6 +9,9 @@ namespace vash {
 
 struct Jeu;
 
+// v in 0..100 to hundredths of a decibel.
+long CentibelsMusique(double volume);
+
 bool TerminateEngine(Jeu& jeu);
 bool LoadMP3(Jeu& jeu, const std::string& chemin);
 bool SetPlayBackVolume(Jeu& jeu, Long v);

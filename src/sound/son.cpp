@@ -1,18 +1,67 @@
 #include "sound/son.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
 #include "shell/jeu.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-long CentibelsSon(double) {
-  return 0;
+namespace {
+
+uint32_t Lit32(const unsigned char* o) {
+  return uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
 }
-void InitSon(Jeu&) {}
-void ChargeSon(Jeu&, const std::string&, int) {}
-void JoueSon(Jeu&, int, double, bool) {}
-double ChargeVoix(Jeu&, const std::string&) {
-  return 0;
+
+}  // namespace
+
+long CentibelsSon(double volume) {
+  return long(std::nearbyint(volume * 50 - 5000));
+}
+
+double DureeVoix(const std::string& fichier) {
+  std::ifstream f(fichier, std::ios::binary);
+  unsigned char entete[36] = {};
+  if (!f.read(reinterpret_cast<char*>(entete), sizeof entete)) return 0;
+  const uint32_t taille = Lit32(entete + 4);
+  const uint32_t frequence = Lit32(entete + 24);
+  if (frequence == 0) return 0;  // a damaged header must not stop the dialogue
+  // The RIFF size counts the header too; for 16-bit mono that is close to the playing time.
+  return double(taille) / (double(frequence) * 2.0);
+}
+
+void InitSon(Jeu& jeu) {
+  std::error_code ec;
+  for (int n = 0; n < NB_SONS; ++n) {
+    char nom[16];
+    std::snprintf(nom, sizeof nom, "/snd/s%03d.wav", n);
+    const std::string chemin = jeu.dossierDonnees + nom;
+    if (std::filesystem::is_regular_file(chemin, ec)) ChargeSon(jeu, chemin, n);
+  }
+}
+
+void ChargeSon(Jeu& jeu, const std::string& fichier, int numero) {
+  if (numero < 0 || numero >= NB_SONS) return;
+  jeu.audio->ChargeSon(numero, fichier);
+}
+
+void JoueSon(Jeu& jeu, int numero, double volume, bool boucle) {
+  if (numero < 0 || numero >= NB_SONS) return;
+  for (int canal = 0; canal < NB_CANAUX; ++canal) {
+    if (jeu.audio->CanalOccupe(canal)) continue;
+    jeu.audio->JoueSurCanal(canal, numero, CentibelsSon(volume), boucle);
+    jeu.sonsRecents.push_back(numero);
+    return;
+  }
+  // All 21 voices busy: the sound is dropped.
+}
+
+double ChargeVoix(Jeu& jeu, const std::string& fichier) {
+  jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix));
+  return DureeVoix(fichier);
 }
 
 }  // namespace vash
