@@ -1,15 +1,242 @@
+// The fixed way through the game: the drug table, the mask safes, the guides, the elevator
+// links and the quest objects laid over the generated zones.
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "characters/texte_jeu.h"
 #include "shell/jeu.h"
+#include "world/tirages.h"
 #include "world/univers.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void GenereDrogues(Jeu&) {}
-void PoseCoffre(Jeu&, int, Integer, Integer) {}
-void PoseCoffresMasques(Jeu&) {}
-void ParametreZones(Jeu&) {}
-void RelieZones(Jeu&, int, int) {}
-void PoseAscenseurs(Jeu&) {}
-void PoseIndices(Jeu&) {}
+namespace {
+
+struct PlaceTexte {
+  int zone;
+  const char* texte;
+};
+
+// A random room whose elevator is not set and that holds nothing.
+Salle& SalleLibre(Jeu& jeu, int zone) {
+  for (;;) {
+    const auto [x, y] = SalleAuHasard(jeu);
+    Salle& s = jeu.zones[size_t(zone)].salle(x, y);
+    if (s.ascenseur <= 0 && s.contenu == 0) return s;
+  }
+}
+
+void PoseInscription(Jeu& jeu, int zone, const char* texte) {
+  Salle& s = SalleLibre(jeu, zone);
+  s.contenu = 1;
+  s.imageInscription = Integer(Int(jeu.r() * 11.9999) + 1);
+  s.inscription = texte;
+}
+
+void PosePretre(Jeu& jeu, int zone, Integer destination) {
+  Salle& s = SalleLibre(jeu, zone);
+  s.contenu = 3;
+  s.espece = 13;
+  s.destinationForcee = destination;
+}
+
+void PoseCoffreAstral(Jeu& jeu, int zone, Integer drogue) {
+  Salle& s = SalleLibre(jeu, zone);
+  s.contenu = 2;
+  s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
+  s.coffre.genre = 0;
+  s.coffre.numero = drogue;
+  s.destinationForcee = 102;
+}
+
+void DestinationPartout(Jeu& jeu, int zone, Integer destination) {
+  for (int x = 1; x <= 4; ++x)
+    for (int y = 1; y <= 4; ++y)
+      jeu.zones[size_t(zone)].salle(x, y).destinationForcee = destination;
+}
+
+// Zones 65 and 71: every room a safe, every inner passage open, one key among fifteen traps.
+void ZoneDesCoffres(Jeu& jeu, int zone, int clefX, int clefY, Integer genreClef) {
+  for (int x = 1; x <= 4; ++x) {
+    for (int y = 1; y <= 4; ++y) {
+      Salle& s = jeu.zones[size_t(zone)].salle(x, y);
+      if (y < 4) s.passageSud = VRAI;
+      if (y > 1) s.passageNord = VRAI;
+      if (x < 4) s.passageEst = VRAI;
+      if (x > 1) s.passageOuest = VRAI;
+      s.contenu = 2;
+      s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
+      s.coffre.genre = (x == clefX && y == clefY) ? genreClef : Integer(4);
+    }
+  }
+}
+
+constexpr std::array<std::pair<int, int>, 94> PAIRES_ASCENSEURS = {{
+    {1, 2},   {2, 3},   {3, 4},   {4, 5},   {6, 7},   {6, 13},  {6, 19},  {6, 25},  {7, 8},
+    {8, 9},   {9, 10},  {10, 11}, {11, 12}, {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18},
+    {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24}, {25, 26}, {26, 27}, {27, 28}, {28, 29},
+    {29, 30}, {31, 32}, {31, 41}, {31, 50}, {32, 33}, {33, 34}, {34, 35}, {35, 36}, {36, 37},
+    {37, 38}, {38, 39}, {39, 40}, {41, 42}, {42, 43}, {43, 44}, {44, 45}, {45, 46}, {46, 47},
+    {47, 48}, {48, 49}, {50, 51}, {51, 52}, {52, 53}, {53, 54}, {54, 55}, {55, 56}, {56, 57},
+    {57, 58}, {59, 60}, {59, 66}, {60, 61}, {61, 62}, {62, 63}, {63, 64}, {64, 65}, {66, 67},
+    {67, 68}, {68, 69}, {69, 70}, {70, 71}, {72, 73}, {72, 82}, {72, 91}, {73, 74}, {74, 75},
+    {75, 76}, {76, 77}, {77, 78}, {78, 79}, {79, 80}, {80, 81}, {82, 83}, {83, 84}, {84, 85},
+    {85, 86}, {86, 87}, {87, 88}, {88, 89}, {89, 90}, {91, 92}, {92, 93}, {93, 94}, {94, 95},
+    {95, 96}, {96, 97}, {97, 98}, {98, 99},
+}};
+
+struct Astral {
+  const char* nom;
+  Integer voieMax;
+};
+constexpr std::array<Astral, 4> ASTRALES = {
+    {{"ASTRAL BETA", 3}, {"ASTRAL ALPHA", 3}, {"ASTRAL DELTA", 2}, {"ASTRAL GAMMA", 2}}};
+
+bool NomDejaPris(const Jeu& jeu, int i, const std::string& nom) {
+  for (int k = 0; k < i; ++k)
+    if (jeu.drogues[size_t(k)].nom == nom) return true;
+  return false;
+}
+
+}  // namespace
+
+void GenereDrogues(Jeu& jeu) {
+  for (int g = 0; g <= 13; ++g) {
+    for (int k = 0; k <= 3; ++k) {
+      Drogue& d = jeu.drogues[size_t(4 * g + k)];
+      d.astrale = FAUX;
+      d.dose = Integer(10 * (g + 1));
+      d.attribut = Integer(k);
+      d.attributMax = Integer((k + 1) % 4);
+    }
+  }
+  for (int i = 0; i <= 55; ++i) {
+    Drogue& d = jeu.drogues[size_t(i)];
+    d.voieBonne = Integer(Int(jeu.r() * 3.9999));
+    d.voieMauvaise = Integer((d.voieBonne + 1) % 4);
+    d.voieNeutre = Integer((d.voieBonne + 2) % 4);
+    d.voieMax = Integer((d.voieBonne + 3) % 4);
+  }
+  for (int i = 0; i <= 60; ++i) {
+    std::string nom;
+    do {
+      nom = NomDrogue(*jeu.alea);
+    } while (NomDejaPris(jeu, i, nom));
+    jeu.drogues[size_t(i)].nom = nom;
+  }
+  for (int k = 0; k < 4; ++k) {
+    Drogue& d = jeu.drogues[size_t(60 + k)];
+    d.nom = ASTRALES[size_t(k)].nom;
+    d.voieMax = ASTRALES[size_t(k)].voieMax;
+    d.ordreAstral = Integer(k);
+    d.astrale = VRAI;
+  }
+}
+
+void PoseCoffre(Jeu& jeu, int zone, Integer genre, Integer numero) {
+  const auto [x, y] = SalleAuHasard(jeu);
+  Salle& s = jeu.zones[size_t(zone)].salle(x, y);
+  s.contenu = 2;
+  s.coffre.genre = genre;
+  s.coffre.numero = numero;
+  s.imageCoffre = Integer(Int(jeu.r() * 0.9999999) + 1);
+}
+
+void PoseCoffresMasques(Jeu& jeu) {
+  constexpr std::array<int, 14> zones = {1, 2, 4, 10, 16, 26, 33, 39, 46, 53, 59, 66, 73, 87};
+  for (size_t k = 0; k < zones.size(); ++k) PoseCoffre(jeu, zones[k], 1, Integer(k));
+}
+
+void ParametreZones(Jeu& jeu) {
+  struct Guide {
+    Integer guide;
+    std::array<int, 9> zones;  // 0 ends a shorter list
+  };
+  constexpr std::array<Guide, 7> guides = {{
+      {1, {2, 9, 17, 30, 41, 60, 71, 99}},
+      {2, {7, 13, 15, 19, 23, 25, 31, 65, 66}},
+      {3, {1, 6, 12, 21, 29, 50, 81}},
+      {4, {5, 18, 27}},
+      {5, {40, 49, 58, 59}},
+      {6, {3, 11, 24, 32, 72, 90, 100}},
+      {7, {101, 102}},
+  }};
+  for (const Guide& g : guides) {
+    for (int z : g.zones) {
+      if (z == 0) break;
+      jeu.zones[size_t(z)].accueil = VRAI;
+      jeu.zones[size_t(z)].guide = g.guide;
+    }
+  }
+}
+
+void RelieZones(Jeu& jeu, int a, int b) {
+  for (;;) {
+    const auto [x, y] = SalleAuHasard(jeu);
+    Salle& sa = jeu.zones[size_t(a)].salle(x, y);
+    Salle& sb = jeu.zones[size_t(b)].salle(x, y);
+    if (sa.ascenseur == 0 && sb.ascenseur == 0) {
+      sa.ascenseur = Integer(b);
+      sb.ascenseur = Integer(a);
+      return;
+    }
+  }
+}
+
+void PoseAscenseurs(Jeu& jeu) {
+  for (const auto& [a, b] : PAIRES_ASCENSEURS) RelieZones(jeu, a, b);
+}
+
+void PoseIndices(Jeu& jeu) {
+  PosePretre(jeu, 5, 101);
+  DestinationPartout(jeu, 101, 6);
+  PoseCoffreAstral(jeu, 12, 60);
+  PoseCoffreAstral(jeu, 18, 61);
+  PoseCoffreAstral(jeu, 24, 62);
+  PoseCoffreAstral(jeu, 30, 63);
+
+  constexpr std::array<PlaceTexte, 8> astral = {{
+      {9, "ASTRAL ALPHA SE PREND EN SECOND"},
+      {15, "ASTRAL BETA SE PREND EN PREMIER"},
+      {21, "ASTRAL GAMMA SE PREND EN QUATRIEME"},
+      {27, "ASTRAL DELTA SE PREND EN TROISIEME"},
+      {11, "ASTRAL ALPHA SE PREND EN PICURE"},
+      {17, "ASTRAL BETA SE PREND EN PICURE"},
+      {23, "ASTRAL GAMMA SE PREND EN SNIFETTE"},
+      {29, "ASTRAL DELTA SE PREND EN SNIFETTE"},
+  }};
+  for (const PlaceTexte& p : astral) PoseInscription(jeu, p.zone, p.texte);
+
+  DestinationPartout(jeu, 102, 31);
+
+  constexpr std::array<PlaceTexte, 6> dogmes = {{
+      {62, "DOGME 1: il y a 3 coffres a cote du bon coffre"},
+      {63,
+       "DOGME 2: le bon coffre est au nord dun coffre a cote duquel il y a aussi un seul autre "
+       "coffre"},
+      {64,
+       "DOGME 3: Il y a deux coffres obeissant au DOGME 1 et au DOGME 2, cest celui le plus "
+       "\xE0 l'ouest qui est le bon"},
+      {68, "DOGME A: le bon coffre est totalement entoure de coffres"},
+      {69, "DOGME B: le bon coffre a deux coffres tout droit a l'ouest de lui"},
+      {70,
+       "DOGME C: il y a deux coffres obeissant au dogme A et au dogme B, cest celui le plus au "
+       "nord qui est le bon"},
+  }};
+  for (const PlaceTexte& p : dogmes) PoseInscription(jeu, p.zone, p.texte);
+
+  ZoneDesCoffres(jeu, 65, 1, 3, 2);
+  ZoneDesCoffres(jeu, 71, 3, 2, 3);
+
+  constexpr std::array<PlaceTexte, 3> pretres = {{
+      {75, "Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage"},
+      {86, "Pour vaincre les pretres noir, il faut s'ataquer a leur confiance la seconde fois"},
+      {94, "Pour vaincre les pretres noir, il faut s'ataquer a leur moral la derniere fois"},
+  }};
+  for (const PlaceTexte& p : pretres) PoseInscription(jeu, p.zone, p.texte);
+
+  for (int z : {81, 90, 99}) PosePretre(jeu, z, 100);
+}
 
 }  // namespace vash

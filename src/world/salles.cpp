@@ -1,28 +1,155 @@
+// Arriving in a zone, entering a room, walking between rooms and the elevator.
+#include <string>
+
+#include "characters/personnages.h"
+#include "graphics/direct3d.h"
 #include "shell/jeu.h"
+#include "shell/shell.h"
+#include "sound/son.h"
+#include "world/tirages.h"
 #include "world/univers.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void PrendreAscenseur(Jeu&) {}
-void EntrerZone(Jeu&) {}
-void EntrerSalle(Jeu&) {}
-void ChargerPanorama(Jeu&, int) {}
-void AllerNord(Jeu&) {}
-void AllerEst(Jeu&) {}
-void AllerOuest(Jeu&) {}
-void AllerSud(Jeu&) {}
-bool SalleAAscenseur(Jeu&) {
-  return false;
+namespace {
+
+Salle& SalleCourante(Jeu& jeu) {
+  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
 }
-void AppelAscenseur(Jeu&) {}
-void LireInscription(Jeu&) {}
-void FouillerCoffre(Jeu&) {}
-void PrendreDrogue(Jeu&, int, int) {}
-std::optional<Integer> MasquePorte(const Jeu&) {
-  return std::nullopt;
+
+// A picture of the data folder given without extension; nullptr when it is missing.
+TextureP ChargeImage(Jeu& jeu, const std::string& base) {
+  const std::string chemin = TrouveImage(jeu, jeu.dossierDonnees + "/" + base);
+  if (chemin.empty()) return nullptr;
+  return ChargeTexture(jeu, chemin, 0, 0, 0);
 }
-void PersonnageVaincu(Jeu&) {}
-void Mort(Jeu&) {}
+
+TextureP ChargeImageCleNoire(Jeu& jeu, const std::string& base) {
+  TextureP t = ChargeImage(jeu, base);
+  if (t) CleNoire(jeu, *t);
+  return t;
+}
+
+// The zone's guide greets the player instead of showing a room.
+void AccueilGuide(Jeu& jeu) {
+  const Zone& zone = jeu.zones[size_t(jeu.joueur.zoneCourante)];
+  jeu.personnageCourant.cree("m" + std::to_string(zone.guide),
+                             "L" + std::to_string(jeu.joueur.zoneCourante), "peu importe", 0, 0, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0);
+  jeu.personnageCourant.Charger(jeu);
+  jeu.personnageCourant.DIAL_Interroger(jeu);
+  jeu.modeJeu = 4;
+  jeu.sousMode = 0;
+  ChargerPanorama(jeu, zone.guide == 7 ? 30 : 2);
+}
+
+void ArriveeCommune(Jeu& jeu) {
+  if (!Vrai(jeu.zones[size_t(jeu.joueur.zoneCourante)].accueil)) {
+    jeu.modeJeu = 3;
+    EntrerSalle(jeu);
+  } else {
+    AccueilGuide(jeu);
+  }
+}
+
+// The creature of the room attacks as soon as the player comes in.
+void PersonnageAttaque(Jeu& jeu, int s) {
+  JoueSon(jeu, Int(jeu.r() * 6.999) + 40, jeu.volumeMonde, false);
+  const Espece& e = jeu.especes[size_t(s)];
+  // Moral, Intellect, Courage, Confiance: 6 each, 4 where the species is weak, 8 where strong.
+  double defense[4] = {6, 6, 6, 6};
+  defense[e.faiblesse & 3] = 4;
+  defense[e.force & 3] = 8;
+  const double n = e.niveau;
+  Personnages& p = jeu.personnageCourant;
+  p.cree("e" + std::to_string(s), "M" + std::to_string(s + 1), "peu importe", defense[0],
+         defense[1], defense[3], defense[2], n, n, n, n, 0, 0, 0);
+  p.Charger(jeu);
+  p.InitFlame(jeu);
+  p.PrepareAtaque(jeu);
+  jeu.modeJeu = 4;
+  AjouteFlash(jeu, 0.5, 0.05, 0.05);
+  jeu.messageCourant = e.nom + " " + " vous agresse";
+}
+
+// One step in a direction, when the room lets the player out that way.
+void Aller(Jeu& jeu, Integer Salle::*passage, int dx, int dy) {
+  // A pending transition (a death, an elevator, a load) must not be replaced by a walk.
+  if (Vrai(jeu.transition.transitionAction)) return;
+  if (jeu.modeJeu != 3 || jeu.joueur.zoneCourante < 1) return;
+  const Salle& s = SalleCourante(jeu);
+  if (s.contenu == 3) return;  // an unbeaten character bars the way
+  if (!Vrai(s.*passage)) return;
+  jeu.joueur.salleX = Integer(jeu.joueur.salleX + dx);
+  jeu.joueur.salleY = Integer(jeu.joueur.salleY + dy);
+  LanceTransition(jeu, 0);
+}
+
+}  // namespace
+
+void PrendreAscenseur(Jeu& jeu) {
+  EtatJoueur& j = jeu.joueur;
+  if (j.zoneCourante < 1) {
+    j.zoneCourante = 1;
+  } else {
+    Salle& s = SalleCourante(jeu);
+    if (s.destinationForcee > 0) s.ascenseur = s.destinationForcee;
+    // With no destination at all the player stays in the zone.
+    if (s.ascenseur >= 1 && s.ascenseur <= NB_ZONES) j.zoneCourante = s.ascenseur;
+  }
+  ArriveeCommune(jeu);
+}
+
+void EntrerZone(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante == 0) jeu.joueur.zoneCourante = 1;
+  ArriveeCommune(jeu);
+}
+
+void ChargerPanorama(Jeu& jeu, int n) {
+  std::string chiffres = std::to_string(n);
+  if (chiffres.size() < 2) chiffres = "0" + chiffres;
+  jeu.textures[7] = nullptr;
+  jeu.textures[7] = ChargeImage(jeu, "room2/apano" + chiffres);
+  jeu.textures[70] = nullptr;
+  jeu.textures[70] = ChargeImage(jeu, "room2/bpano" + chiffres);
+}
+
+void EntrerSalle(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante < 1) return;
+  jeu.joueur.salleChargeeX = jeu.joueur.salleX;
+  jeu.joueur.salleChargeeY = jeu.joueur.salleY;
+  const Salle& s = SalleCourante(jeu);
+  ChargerPanorama(jeu, s.panorama);
+  if (s.contenu == 1) {
+    jeu.textureSalle = ChargeImageCleNoire(jeu, "affi/cav" + std::to_string(s.imageInscription));
+  } else if (s.contenu == 2) {
+    jeu.textureSalle = ChargeImageCleNoire(jeu, "coffres/coffre" + std::to_string(s.imageCoffre));
+  } else if (s.contenu == 3 && s.espece >= 0 && s.espece <= 14) {
+    PersonnageAttaque(jeu, s.espece);
+  }
+}
+
+void AllerNord(Jeu& jeu) {
+  Aller(jeu, &Salle::passageNord, 0, -1);
+}
+void AllerEst(Jeu& jeu) {
+  Aller(jeu, &Salle::passageEst, 1, 0);
+}
+void AllerOuest(Jeu& jeu) {
+  Aller(jeu, &Salle::passageOuest, -1, 0);
+}
+void AllerSud(Jeu& jeu) {
+  Aller(jeu, &Salle::passageSud, 0, 1);
+}
+
+bool SalleAAscenseur(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante < 1) return false;
+  return SalleCourante(jeu).ascenseur > 0;
+}
+
+void AppelAscenseur(Jeu& jeu) {
+  LanceTransition(jeu, 1);
+  JoueSon(jeu, 51, jeu.volumeInterface, false);
+}
 
 }  // namespace vash

@@ -1,15 +1,112 @@
+// The four save slots, their titles and the first-start marker.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "shell/jeu.h"
+#include "shell/shell.h"
+#include "sound/son.h"
+#include "world/sauvegarde_fichier.h"
 #include "world/univers.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-bool SauverPartie(Jeu&, const std::string&) {
-  return false;
+namespace {
+
+constexpr const char* ECHEC_LECTURE = "Impossible de lire cette sauvegarde";
+constexpr const char* ECHEC_ECRITURE = "Impossible de sauvegarder la partie";
+
+std::string Chemin(const Jeu& jeu, const std::string& nom) {
+  return jeu.dossierSauvegarde + "/" + nom;
 }
-bool ChargerPartie(Jeu&, const std::string&) {
-  return false;
+
+// The whole file, or nothing when it cannot be opened (it is never created here).
+std::optional<std::string> LitFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return std::nullopt;
+  return octets;
 }
-void LitTitresSauvegardes(Jeu&) {}
+
+// Writes beside the target, then renames over it: a failure leaves the old file whole.
+bool EcritFichier(const std::string& chemin, const std::string& octets) {
+  const std::string temporaire = chemin + ".tmp";
+  FILE* f = std::fopen(temporaire.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
+  if (!ok) std::remove(temporaire.c_str());
+  return ok;
+}
+
+bool Existe(const std::string& chemin) {
+  std::error_code ec;
+  return std::filesystem::exists(chemin, ec);
+}
+
+}  // namespace
+
+bool SauverPartie(Jeu& jeu, const std::string& nom) {
+  const std::optional<std::string> octets = EcritSauvegarde(jeu);
+  if (!octets || !EcritFichier(Chemin(jeu, nom), *octets)) {
+    jeu.messageCourant = ECHEC_ECRITURE;
+    return false;
+  }
+  return true;
+}
+
+bool ChargerPartie(Jeu& jeu, const std::string& nom) {
+  const std::optional<std::string> octets = LitFichier(Chemin(jeu, nom));
+  std::unique_ptr<Sauvegarde> s = octets ? LitSauvegarde(*octets) : nullptr;
+  if (!s) {
+    jeu.messageCourant = ECHEC_LECTURE;
+    return false;
+  }
+  jeu.sousMode = 0;
+  jeu.joueur = std::move(s->joueur);
+  jeu.modeJeu = s->modeJeu;
+  jeu.transition = s->transition;
+  jeu.especes = std::move(s->especes);
+  jeu.drogues = std::move(s->drogues);
+  for (int z = 1; z <= NB_ZONES; ++z) jeu.zones[size_t(z)] = std::move(s->zones[size_t(z)]);
+  jeu.transition.luminosite = 0;
+  LanceTransition(jeu, 9);
+  JoueSon(jeu, 51, jeu.volumeInterface, false);
+  return true;
+}
+
+void LitTitresSauvegardes(Jeu& jeu) {
+  for (int k = 1; k <= 4; ++k) {
+    const std::optional<std::string> octets =
+        LitFichier(Chemin(jeu, "save" + std::to_string(k) + ".dat"));
+    std::unique_ptr<Sauvegarde> s = octets ? LitSauvegarde(*octets) : nullptr;
+    std::string& titre = jeu.titresSauvegardes[size_t(k - 1)];
+    if (!octets)
+      titre = ":: VIDE";
+    else if (!s)
+      titre = ":: ILLISIBLE";
+    else
+      titre = ":: ZONE " + std::to_string(s->joueur.zoneCourante);
+  }
+}
+
+void PremierDemarrage(Jeu& jeu) {
+  const std::string marqueur = Chemin(jeu, "FirstRun.dat");
+  const std::optional<std::string> octets = LitFichier(marqueur);
+  if (octets && !octets->empty() && (*octets)[0] != 0) return;
+  jeu.joueur.zoneCourante = 1;
+  // Only the slots that do not exist: a marker that cannot be written must not wipe the
+  // player's saves at every new game.
+  for (int k = 1; k <= 4; ++k) {
+    const std::string nom = "save" + std::to_string(k) + ".dat";
+    if (!Existe(Chemin(jeu, nom))) SauverPartie(jeu, nom);
+  }
+  jeu.joueur.zoneCourante = 0;
+  EcritFichier(marqueur, std::string(1, '\1'));
+}
 
 }  // namespace vash

@@ -13,6 +13,8 @@ struct Jeu;
 
 // New game and zone generation.
 void NouvellePartie(Jeu& jeu);
+// Everything of a new game but the ride into zone 1 and the first-start saves.
+void GenereMonde(Jeu& jeu);
 void GenereZone(Jeu& jeu, int zone);
 void MarqueAccessibles(Jeu& jeu, int x, int y, int zone);
 
@@ -43,6 +45,8 @@ std::optional<Integer> MasquePorte(const Jeu& jeu);
 void PersonnageVaincu(Jeu& jeu);
 void Mort(Jeu& jeu);
 void AfficheCarte(Jeu& jeu);
+// The texture number of room (x, y)'s tile on the map of the current zone.
+int NumeroTuileCarte(const Jeu& jeu, int x, int y);
 
 // Save files: `nom` is the slot's file name ("save1.dat" .. "save4.dat").
 bool SauverPartie(Jeu& jeu, const std::string& nom);

@@ -1,0 +1,168 @@
+// What the player does in a room: read, search a safe, take a drug; and the two ends of a
+// fight, a character beaten or the player dead.
+#include <cmath>
+#include <string>
+
+#include "shell/jeu.h"
+#include "shell/shell.h"
+#include "sound/son.h"
+#include "world/tirages.h"
+#include "world/univers.h"
+
+namespace vash {
+
+namespace {
+
+Salle& SalleCourante(Jeu& jeu) {
+  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
+}
+
+Long Nearest(double v) {
+  return Long(std::nearbyint(v));
+}
+
+// A drug's attribute and its ceiling: 0 Confiance, 1 Courage, 2 Intellect, 3 Moral.
+struct Attribut {
+  Long& valeur;
+  Long& plafond;
+};
+
+Attribut AttributDrogue(EtatJoueur& j, int indice) {
+  switch (indice & 3) {
+    case 0:
+      return {j.confiance, j.confianceMax};
+    case 1:
+      return {j.courage, j.courageMax};
+    case 2:
+      return {j.intellect, j.intellectMax};
+    default:
+      return {j.moral, j.moralMax};
+  }
+}
+
+void Plafonne(EtatJoueur& j) {
+  for (Attribut a : {Attribut{j.confiance, j.confianceMax}, Attribut{j.intellect, j.intellectMax},
+                     Attribut{j.moral, j.moralMax}, Attribut{j.courage, j.courageMax}})
+    if (a.valeur > a.plafond) a.valeur = a.plafond;
+  for (Long* v : {&j.courage, &j.intellect, &j.moral, &j.confiance})
+    if (*v <= 0) *v = 1;
+}
+
+// An astral drug counts only in its order and by its route; anything else kills.
+void PrendAstrale(Jeu& jeu, const Drogue& d, int voie) {
+  EtatJoueur& j = jeu.joueur;
+  if (voie != d.voieMax || j.etapeAstrale != d.ordreAstral) {
+    Mort(jeu);
+    return;
+  }
+  j.etapeAstrale = Integer(j.etapeAstrale + 1);
+  if (j.etapeAstrale == 4) {
+    // The fourth one carries the player to zone 102 from whatever room he stands in.
+    if (j.zoneCourante >= 1) SalleCourante(jeu).ascenseur = 102;
+    AppelAscenseur(jeu);
+  }
+}
+
+std::string NomTrouve(Jeu& jeu, const Objet& o) {
+  switch (o.genre) {
+    case 0:
+      return jeu.drogues[size_t(o.numero)].nom;
+    case 1:
+      return jeu.especes[size_t(o.numero)].masque;
+    case 2:
+      return "Clef XI823";
+    case 3:
+      return "Clef TH410";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void LireInscription(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante < 1) return;
+  jeu.messageCourant = SalleCourante(jeu).inscription;
+  JoueSon(jeu, Int(jeu.r() * 3.999) + 70, jeu.volumeInterface, false);
+}
+
+void FouillerCoffre(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante < 1) return;
+  EtatJoueur& j = jeu.joueur;
+  Salle& s = SalleCourante(jeu);
+  if (s.coffre.genre < 0) {
+    JoueSon(jeu, Int(jeu.r() * 2.999) + 90, jeu.volumeInterface, false);
+    jeu.messageCourant = "Le coffre est vide";
+    return;
+  }
+  j.inventaire.resize(size_t(j.nbObjets) + 1);
+  j.inventaire[size_t(j.nbObjets)] = s.coffre;
+  if (s.coffre.genre == 4) {
+    Mort(jeu);  // a trap: the safe stays armed
+    return;
+  }
+  if (s.coffre.genre == 2) j.clef1 = VRAI;
+  if (s.coffre.genre == 3) j.clef2 = VRAI;
+  const bool deuxClefs =
+      (s.coffre.genre == 2 || s.coffre.genre == 3) && Vrai(j.clef1) && Vrai(j.clef2);
+  if (deuxClefs) {
+    s.ascenseur = 72;
+    AppelAscenseur(jeu);
+  }
+  jeu.messageCourant = "Vous trouvez :" + NomTrouve(jeu, s.coffre);
+  j.nbObjets = Integer(j.nbObjets + 1);
+  s.coffre.genre = -1;
+  JoueSon(jeu, Int(jeu.r() * 4.999) + 80, jeu.volumeInterface, false);
+}
+
+void PrendreDrogue(Jeu& jeu, int numero, int voie) {
+  if (numero < 0 || numero > 100) return;
+  JoueSon(jeu, Int(jeu.r() * 3.999) + 100, jeu.volumeInterface, false);
+  const Drogue& d = jeu.drogues[size_t(numero)];
+  if (Vrai(d.astrale)) {
+    PrendAstrale(jeu, d, voie);
+    return;
+  }
+  EtatJoueur& j = jeu.joueur;
+  Attribut a = AttributDrogue(j, d.attribut);
+  if (voie == d.voieBonne) {
+    a.valeur += d.dose;
+    a.plafond = Nearest(a.plafond - d.dose / 2.0);
+  } else if (voie == d.voieMauvaise) {
+    a.valeur = Nearest(a.valeur + 1.5 * d.dose);
+    a.plafond -= d.dose;
+  } else if (voie == d.voieNeutre) {
+    // taken this way it does nothing
+  } else if (voie == d.voieMax) {
+    AttributDrogue(j, d.attributMax).plafond += d.dose;
+  }
+  Plafonne(j);
+}
+
+std::optional<Integer> MasquePorte(const Jeu& jeu) {
+  std::optional<Integer> masque;
+  const EtatJoueur& j = jeu.joueur;
+  for (size_t k = 0; k < size_t(std::max<Integer>(j.nbObjets, 0)) && k < j.inventaire.size(); ++k)
+    if (Vrai(j.inventaire[k].porte)) masque = j.inventaire[k].numero;
+  return masque;
+}
+
+void PersonnageVaincu(Jeu& jeu) {
+  if (jeu.joueur.zoneCourante >= 1) {
+    Salle& s = SalleCourante(jeu);
+    s.espece = -1;
+    s.contenu = 0;
+  }
+  jeu.tempsCoup = 1;
+  AjouteFlash(jeu, 1, 1, 1);
+  LanceTransition(jeu, 6);
+  JoueSon(jeu, Int(jeu.r() * 3.999) + 30, jeu.volumeMonde, false);
+}
+
+void Mort(Jeu& jeu) {
+  LanceTransition(jeu, 10);
+  AjouteFlash(jeu, 3, 0, 0);
+  JoueSon(jeu, 50, jeu.volumeMonde, false);
+}
+
+}  // namespace vash

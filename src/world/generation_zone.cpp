@@ -1,0 +1,279 @@
+// One generated zone: room names, what each room holds, the clue inscriptions, the panoramas
+// and the maze of passages.
+#include <array>
+#include <cmath>
+
+#include "characters/texte_jeu.h"
+#include "shell/cp1252.h"
+#include "shell/jeu.h"
+#include "world/tirages.h"
+#include "world/univers.h"
+
+namespace vash {
+
+namespace {
+
+constexpr int AUCUNE = -1;
+
+// The zone's low, middle and high species (AUCUNE when absent).
+struct EspecesZone {
+  std::array<int, 3> espece{AUCUNE, AUCUNE, AUCUNE};
+  int premiereDrogue() const { return espece[0] == AUCUNE ? 0 : 4 * espece[0]; }
+};
+
+EspecesZone EspecesDeLaZone(int z) {
+  struct Tranche {
+    int jusqua;
+    std::array<int, 3> espece;
+  };
+  constexpr std::array<Tranche, 16> tranches = {{
+      {1, {AUCUNE, AUCUNE, AUCUNE}},
+      {3, {AUCUNE, 0, 1}},
+      {10, {0, 1, 2}},
+      {15, {1, 2, 3}},
+      {25, {2, 3, 4}},
+      {32, {3, 4, 5}},
+      {38, {4, 5, 6}},
+      {45, {5, 6, 7}},
+      {53, {6, 7, 8}},
+      {59, {7, 8, 9}},
+      {65, {8, 9, 10}},
+      {72, {9, 10, 11}},
+      {86, {10, 11, 12}},
+      {93, {11, 12, 0}},
+      {99, {11, 12, 1}},
+      {100, {AUCUNE, AUCUNE, AUCUNE}},
+  }};
+  if (z < 1 || z > 100) return EspecesZone{{0, 0, 0}};
+  for (const Tranche& t : tranches)
+    if (z <= t.jusqua) return EspecesZone{t.espece};
+  return EspecesZone{{0, 0, 0}};
+}
+
+std::string PhraseFaiblesse(Jeu& jeu, Integer attribut) {
+  switch (attribut) {
+    case 0:
+      return IndiceTriste(*jeu.alea);
+    case 1:
+      return IndiceStupide(*jeu.alea);
+    case 2:
+      return IndiceLache(*jeu.alea);
+    default:
+      return IndiceFragile(*jeu.alea);
+  }
+}
+
+std::string PhraseForce(Jeu& jeu, Integer attribut) {
+  switch (attribut) {
+    case 0:
+      return IndiceHeureux(*jeu.alea);
+    case 1:
+      return IndiceIntelligent(*jeu.alea);
+    case 2:
+      return IndiceCourageux(*jeu.alea);
+    default:
+      return IndiceConfiant(*jeu.alea);
+  }
+}
+
+std::string PhraseSansEffet(Integer voie) {
+  switch (voie) {
+    case 0:
+      return IndiceOraleSansEffet();
+    case 1:
+      return IndiceSuppositoireSansEffet();
+    case 2:
+      return IndiceRenifletteSansEffet();
+    default:
+      return IndicePicureSansEffet();
+  }
+}
+
+std::string PhraseAugmente(Integer voie) {
+  switch (voie) {
+    case 0:
+      return IndiceAvaleAugmente();
+    case 1:
+      return IndiceSuppositoireAugmente();
+    case 2:
+      return IndiceRenifletteAugmente();
+    default:
+      return IndicePicureAugmente();
+  }
+}
+
+// The clue of kind k (0..17) about the zone's species and drugs.
+std::string TexteIndice(Jeu& jeu, const EspecesZone& ez, int k) {
+  if (k <= 8) {
+    const Espece& e = jeu.especes[size_t(ez.espece[size_t(k % 3)])];
+    if (k <= 2) return e.nom + PhraseFaiblesse(jeu, e.faiblesse);
+    if (k <= 5) return e.nom + PhraseForce(jeu, e.force);
+    return e.nom + IndiceCrainte(*jeu.alea) + e.masque;
+  }
+  if (k <= 12) {
+    const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 9)];
+    return d.nom + PhraseSansEffet(d.voieNeutre);
+  }
+  if (k <= 16) {
+    const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 13)];
+    return d.nom + PhraseAugmente(d.voieMax);
+  }
+  return Prophetie(*jeu.alea);
+}
+
+void EcritInscription(Jeu& jeu, Salle& s, const EspecesZone& ez) {
+  int k = 0;
+  do {
+    k = Int(jeu.r() * 17.999);
+    s.imageInscription = Integer(Int(jeu.r() * 11.9999) + 1);
+  } while (k <= 8 && ez.espece[size_t(k % 3)] == AUCUNE);
+  s.inscription = MajusculesAscii(TexteIndice(jeu, ez, k));
+}
+
+// Counters of the four kinds of room, each capped at four per zone.
+struct Compteurs {
+  int vides = 0, inscriptions = 0, coffres = 0, personnages = 0;
+};
+
+// Draws the room's kind until one whose counter is below four comes up, and fills the room.
+void RemplitSalle(Jeu& jeu, Salle& s, const EspecesZone& ez, Compteurs& c) {
+  for (;;) {
+    const int d = Int(jeu.r() * 99);
+    if (d <= 24) {
+      if (c.vides >= 4) continue;
+      s.contenu = 0;
+      ++c.vides;
+    } else if (d <= 49) {
+      if (c.inscriptions >= 4) continue;
+      ++c.inscriptions;
+      s.contenu = 1;
+      EcritInscription(jeu, s, ez);
+    } else if (d <= 74) {
+      if (c.coffres >= 4) continue;
+      s.contenu = 2;
+      s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
+      s.coffre.genre = 0;
+      s.coffre.numero = Integer(ez.premiereDrogue() + c.coffres);
+      ++c.coffres;
+    } else {
+      if (c.personnages >= 4) continue;
+      ++c.personnages;
+      const int espece = ez.espece[size_t(d <= 84 ? 0 : d <= 94 ? 1 : 2)];
+      s.contenu = 3;
+      s.espece = Integer(espece);
+      if (espece == AUCUNE) s.contenu = 0;  // counted as a character, left empty
+    }
+    return;
+  }
+}
+
+bool PanoramaRepete(const Zone& zone, int x, int y) {
+  const Byte p = zone.salle(x, y).panorama;
+  return p == 13 || p == zone.salle(x + 1, y).panorama || p == zone.salle(x - 1, y).panorama ||
+         p == zone.salle(x, y + 1).panorama || p == zone.salle(x, y - 1).panorama;
+}
+
+void ChoisitPanoramas(Jeu& jeu, Zone& zone) {
+  for (auto& colonne : zone.salles)
+    for (Salle& s : colonne) s.panorama = 255;
+  for (int x = 1; x <= 4; ++x)
+    for (int y = 1; y <= 4; ++y) zone.salle(x, y).panorama = Byte(Int(jeu.r() * 29.9999));
+  for (int x = 1; x <= 4; ++x)
+    for (int y = 1; y <= 4; ++y)
+      while (PanoramaRepete(zone, x, y)) zone.salle(x, y).panorama = Byte(Int(jeu.r() * 29.9999));
+}
+
+void FermePassages(Zone& zone) {
+  for (int x = 1; x <= 4; ++x) {
+    for (int y = 1; y <= 4; ++y) {
+      Salle& s = zone.salle(x, y);
+      s.passageEst = s.passageOuest = s.passageNord = s.passageSud = FAUX;
+    }
+  }
+}
+
+// Opens the passage from (x, y) in direction d (0 west, 1 east, 2 north, 3 south); a draw
+// towards the border opens nothing. True when that passage was closed before.
+bool OuvrePassage(Zone& zone, int x, int y, int d) {
+  Integer* ici = nullptr;
+  Integer* la = nullptr;
+  if (d == 0 && x > 1) {
+    ici = &zone.salle(x, y).passageOuest;
+    la = &zone.salle(x - 1, y).passageEst;
+  } else if (d == 1 && x < 4) {
+    ici = &zone.salle(x, y).passageEst;
+    la = &zone.salle(x + 1, y).passageOuest;
+  } else if (d == 2 && y > 1) {
+    ici = &zone.salle(x, y).passageNord;
+    la = &zone.salle(x, y - 1).passageSud;
+  } else if (d == 3 && y < 4) {
+    ici = &zone.salle(x, y).passageSud;
+    la = &zone.salle(x, y + 1).passageNord;
+  }
+  if (!ici) return false;
+  const bool etaitFerme = !Vrai(*ici);
+  *ici = VRAI;
+  *la = VRAI;
+  return etaitFerme;
+}
+
+bool ToutAccessible(const Jeu& jeu) {
+  for (int x = 1; x <= 4; ++x)
+    for (int y = 1; y <= 4; ++y)
+      if (!Vrai(jeu.accessible[size_t(x)][size_t(y)])) return false;
+  return true;
+}
+
+// Opens random passages until every room is reached from (1, 1); after sixteen openings that
+// still leave a room cut off, starts again from closed walls.
+void CreuseLabyrinthe(Jeu& jeu, int z) {
+  Zone& zone = jeu.zones[size_t(z)];
+  for (;;) {
+    FermePassages(zone);
+    int ouverts = 0;
+    while (ouverts < 16) {
+      for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = FAUX;
+      const int x = int(std::nearbyint(jeu.r() * 2.999 + 1));
+      const int y = int(std::nearbyint(jeu.r() * 2.999 + 1));
+      const int d = int(std::nearbyint(jeu.r() * 2.9999));
+      if (OuvrePassage(zone, x, y, d)) ++ouverts;
+      MarqueAccessibles(jeu, 1, 1, z);
+      if (ToutAccessible(jeu)) return;
+    }
+  }
+}
+
+}  // namespace
+
+void GenereZone(Jeu& jeu, int z) {
+  const EspecesZone ez = EspecesDeLaZone(z);
+  Zone& zone = jeu.zones[size_t(z)];
+  Compteurs compteurs;
+  for (int x = 1; x <= 4; ++x) {
+    for (int y = 1; y <= 4; ++y) {
+      Salle& s = zone.salle(x, y);
+      s.nom = NomZone(*jeu.alea);
+      if (s.contenu != 0) continue;  // a mask safe laid before
+      RemplitSalle(jeu, s, ez, compteurs);
+    }
+  }
+  ChoisitPanoramas(jeu, zone);
+  CreuseLabyrinthe(jeu, z);
+  if (z == 100) zone.salle(4, 4).espece = 14;
+}
+
+void MarqueAccessibles(Jeu& jeu, int x, int y, int z) {
+  jeu.accessible[size_t(x)][size_t(y)] = VRAI;
+  const Salle& s = jeu.zones[size_t(z)].salle(x, y);
+  auto suit = [&](Integer passage, int nx, int ny) {
+    if (Vrai(passage) && !Vrai(jeu.accessible[size_t(nx)][size_t(ny)]))
+      MarqueAccessibles(jeu, nx, ny, z);
+  };
+  suit(s.passageOuest, x - 1, y);
+  suit(s.passageEst, x + 1, y);
+  suit(s.passageNord, x, y - 1);
+  suit(s.passageSud, x, y + 1);
+}
+
+}  // namespace vash
