@@ -3,12 +3,14 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "graphics/gl_device.h"
+#include "shell/chemins.h"
 #include "shell/controle.h"
 #include "shell/jeu.h"
 #include "shell/sdl_fenetre.h"
@@ -20,41 +22,51 @@ namespace {
 
 struct Options {
   bool fenetre = false;
+  bool pleinEcran = false;
   bool sansLanceur = false;
   bool controle = false;
+  bool chemins = false;
   std::optional<uint64_t> graine;
   std::string donnees;
   std::string sauvegardes;
 };
 
-std::string DossierProgramme() {
+std::string SansBarreFinale(std::string d) {
+  while (d.size() > 1 && d.back() == '/') d.pop_back();
+  return d;
+}
+
+// The folders SDL gives (program, per-user data) and ours (installed data, configuration).
+vash::ChoixChemins Chemins(const Options& o) {
+  vash::SourcesChemins s;
+  s.optionDonnees = o.donnees;
+  s.optionSauvegardes = o.sauvegardes;
   char* base = SDL_GetBasePath();
-  std::string d = base ? base : "./";
+  s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
-  return d;
-}
-
-bool Inscriptible(const std::string& dossier) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path essai = fs::path(dossier) / ".vashmire-essai";
-  {
-    FILE* f = std::fopen(essai.c_str(), "wb");
-    if (!f) return false;
-    std::fclose(f);
-  }
-  fs::remove(essai, ec);
-  return true;
-}
-
-std::string DossierSauvegardes(const std::string& programme) {
-  if (Inscriptible(programme)) return programme;
+  s.installe = VASH_DATA_DIR;
   char* pref = SDL_GetPrefPath("Vashmire", "vashmire");
-  std::string d = pref ? pref : ".";
+  s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
-  return d;
+  s.configuration = vash::DossierConfiguration(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
+}
+
+void MontreChemins(const vash::ChoixChemins& c) {
+  std::cout << "data: " << c.donnees << (c.donneesTrouvees ? "" : " (no game data found)") << '\n'
+            << "saves: " << c.sauvegardes << '\n'
+            << "settings: " << c.reglages << '\n'
+            << "screenshots: " << c.captures << '\n';
+}
+
+// Without pictures the game still runs (every slot stays empty), but the player is told where
+// the data was looked for.
+void SignaleDonneesAbsentes(const vash::ChoixChemins& c, bool boiteDeMessage) {
+  std::string texte = "The game's data (pictures, sounds, music) was not found. Looked in:";
+  for (const auto& d : c.donneesEssayees) texte += "\n  " + d;
+  std::cerr << "vashmire: " << texte << '\n';
+  if (boiteDeMessage)
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Vashmire", texte.c_str(), nullptr);
 }
 
 uint64_t GraineHorloge() {
@@ -62,18 +74,24 @@ uint64_t GraineHorloge() {
 }
 
 int Joue(const Options& o) {
-  const std::string programme = DossierProgramme();
+  const vash::ChoixChemins chemins = Chemins(o);
   auto jeu = std::make_unique<vash::Jeu>();
-  jeu->dossierDonnees = o.donnees.empty() ? programme : o.donnees;
-  jeu->dossierSauvegarde = o.sauvegardes.empty() ? DossierSauvegardes(programme) : o.sauvegardes;
+  jeu->dossierDonnees = chemins.donnees;
+  jeu->dossierSauvegarde = chemins.sauvegardes;
+  jeu->dossierCaptures = chemins.captures;
+  jeu->fichierReglages = chemins.reglages;
+  jeu->reglages = vash::LitReglages(chemins.reglages, std::cerr);
+  if (!chemins.donneesTrouvees) SignaleDonneesAbsentes(chemins, !o.controle);
+  const bool fenetre1024 = o.fenetre || (!o.pleinEcran && !jeu->reglages.pleinEcran);
 
   if (!o.controle && !o.sansLanceur && !vash::LanceFenetresLanceur(jeu->dossierDonnees)) return 0;
 
   vash::AleatoireStd alea(o.graine ? *o.graine : GraineHorloge());
   vash::SdlHorloge horloge;
-  vash::SdlFenetre fenetre(o.fenetre, jeu->dossierDonnees);
+  vash::SdlFenetre fenetre(fenetre1024, jeu->dossierDonnees);
   if (!fenetre.Valide()) return 1;
-  vash::GlAffichage affichage(fenetre.Fenetre(), o.fenetre);
+  vash::GlAffichage affichage(fenetre.Fenetre(), fenetre1024);
+  if (o.controle) affichage.SansCadence();  // time is driven by the commands
   vash::MixerAudio audio;
   vash::MixerMusique musique;
   jeu->alea = &alea;
@@ -100,7 +118,9 @@ int Joue(const Options& o) {
 int main(int argc, char** argv) {
   CLI::App app{"Vashmire: an adventure in the underground, played with the mouse."};
   Options o;
-  app.add_flag("--windowed", o.fenetre, "Play in a 1024 x 768 window instead of full screen");
+  app.add_flag("--windowed", o.fenetre, "Play in a 1024 x 768 window for this run");
+  app.add_flag("--fullscreen", o.pleinEcran, "Play full screen for this run")
+      ->excludes("--windowed");
   app.add_flag("--skip-launcher", o.sansLanceur, "Start the game at once, without the launcher");
   app.add_option("--seed", o.graine, "Seed of the random source, for a reproducible world");
   app.add_option("--data", o.donnees, "Folder of the game's data (default: the program's folder)")
@@ -109,7 +129,12 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_flag("--control", o.controle,
                "Drive the game from standard input, one command a line, answered in JSON");
+  app.add_flag("--paths", o.chemins, "Print the folders in use and exit");
   CLI11_PARSE(app, argc, argv);
+  if (o.chemins) {
+    MontreChemins(Chemins(o));
+    return 0;
+  }
 
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

@@ -42,10 +42,12 @@ void DebuteImage(Jeu& jeu) {
 }  // namespace
 
 bool DemarreJeu(Jeu& jeu) {
-  jeu.volumeVoix = 100;
-  jeu.volumeMonde = 100;
-  jeu.volumeInterface = 90;
-  jeu.volumeMusique = 70;
+  // The player's settings; by default the game's own volumes (voices 100, world 100,
+  // interface 90, music 70).
+  jeu.volumeVoix = float(jeu.reglages.volumeVoix);
+  jeu.volumeMonde = float(jeu.reglages.volumeMonde);
+  jeu.volumeInterface = float(jeu.reglages.volumeInterface);
+  jeu.volumeMusique = float(jeu.reglages.volumeMusique);
   jeu.fenetre->Montre(true);
   jeu.fenetre->TraiteEvenements(jeu);
   jeu.fenetreActive = VRAI;

@@ -12,6 +12,7 @@
 #include "menus/actions.h"
 #include "shell/etat.h"
 #include "shell/plateforme.h"
+#include "shell/reglages.h"
 #include "shell/types.h"
 #include "sound/audio.h"
 #include "world/monde.h"
@@ -45,10 +46,13 @@ struct EtatPartie {
   bool attenteFocus = false;  // the loop is held by a lost focus
 };
 
-// Where the game reads its data and writes its saves.
+// Where the game reads its data and writes its saves, and the player's settings.
 struct Chemins {
   std::string dossierDonnees = ".";     // data2/, room2/, snd/, ... and 1.mp3
   std::string dossierSauvegarde = ".";  // save slots, FirstRun.dat, TempFile.Bmp
+  std::string dossierCaptures = "screenshots";
+  std::string fichierReglages;  // empty: the settings are never written
+  Reglages reglages;
 };
 
 struct Jeu : EtatPartie, EtatMonde, EtatActions, EtatGraphique, EtatSon, Chemins {

@@ -1,0 +1,62 @@
+#include "shell/chemins.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vash {
+
+namespace fs = std::filesystem;
+
+ChoixChemins ChoisitChemins(const SourcesChemins& s,
+                            const std::function<bool(const std::string&)>& contientDonnees,
+                            const std::function<bool(const std::string&)>& inscriptible) {
+  ChoixChemins c;
+  if (!s.optionDonnees.empty()) {
+    c.donnees = s.optionDonnees;
+    c.donneesEssayees = {s.optionDonnees};
+    c.donneesTrouvees = contientDonnees(s.optionDonnees);
+  } else {
+    for (const std::string& d : {s.programme, s.installe}) {
+      if (d.empty()) continue;
+      c.donneesEssayees.push_back(d);
+      if (contientDonnees(d)) {
+        c.donnees = d;
+        c.donneesTrouvees = true;
+        break;
+      }
+    }
+    if (!c.donneesTrouvees) c.donnees = s.programme;
+  }
+  if (!s.optionSauvegardes.empty())
+    c.sauvegardes = s.optionSauvegardes;
+  else if (inscriptible(s.programme))
+    c.sauvegardes = s.programme;
+  else
+    c.sauvegardes = s.utilisateur;
+  c.reglages = (fs::path(s.configuration) / "vashmire.ini").string();
+  c.captures = (fs::path(s.utilisateur) / "screenshots").string();
+  return c;
+}
+
+std::string DossierConfiguration(const char* xdgConfigHome, const char* home) {
+  if (xdgConfigHome && *xdgConfigHome) return (fs::path(xdgConfigHome) / "vashmire").string();
+  return (fs::path(home && *home ? home : ".") / ".config" / "vashmire").string();
+}
+
+bool ContientDonnees(const std::string& dossier) {
+  std::error_code ec;
+  return fs::is_directory(fs::path(dossier) / "data2", ec);
+}
+
+bool Inscriptible(const std::string& dossier) {
+  std::error_code ec;
+  if (dossier.empty() || !fs::is_directory(dossier, ec)) return false;
+  const fs::path essai = fs::path(dossier) / ".vashmire-essai";
+  FILE* f = std::fopen(essai.c_str(), "wb");
+  if (!f) return false;
+  std::fclose(f);
+  fs::remove(essai, ec);
+  return true;
+}
+
+}  // namespace vash

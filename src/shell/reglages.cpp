@@ -1,0 +1,107 @@
+#include "shell/reglages.h"
+
+#include <ini.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string_view>
+
+namespace vash {
+
+namespace {
+
+struct Lecture {
+  Reglages r;
+  std::ostream& erreurs;
+  const std::string& fichier;
+};
+
+bool LitBooleen(std::string_view v, bool& b) {
+  if (v == "true" || v == "1" || v == "yes" || v == "on") return b = true, true;
+  if (v == "false" || v == "0" || v == "no" || v == "off") return b = false, true;
+  return false;
+}
+
+bool LitVolume(std::string_view v, int& volume) {
+  int x = 0;
+  const auto [fin, err] = std::from_chars(v.data(), v.data() + v.size(), x);
+  if (err != std::errc() || fin != v.data() + v.size() || x < 0 || x > 100) return false;
+  volume = x;
+  return true;
+}
+
+bool LitAspect(std::string_view v, Aspect& a) {
+  if (v == "stretch") return a = Aspect::Etire, true;
+  if (v == "fit") return a = Aspect::Ajuste, true;
+  return false;
+}
+
+bool Applique(Reglages& r, std::string_view cle, std::string_view valeur, bool& connue) {
+  connue = true;
+  if (cle == "fullscreen") return LitBooleen(valeur, r.pleinEcran);
+  if (cle == "aspect") return LitAspect(valeur, r.aspect);
+  if (cle == "volume_interface") return LitVolume(valeur, r.volumeInterface);
+  if (cle == "volume_world") return LitVolume(valeur, r.volumeMonde);
+  if (cle == "volume_voices") return LitVolume(valeur, r.volumeVoix);
+  if (cle == "volume_music") return LitVolume(valeur, r.volumeMusique);
+  if (cle == "mute_when_unfocused") return LitBooleen(valeur, r.muetSansFocus);
+  connue = false;
+  return false;
+}
+
+int Gestionnaire(void* user, const char* section, const char* nom, const char* valeur) {
+  auto& l = *static_cast<Lecture*>(user);
+  (void)section;  // the settings need no sections; any section is read the same way
+  bool connue = false;
+  if (!Applique(l.r, nom, valeur, connue)) {
+    if (connue)
+      l.erreurs << "vashmire: " << l.fichier << ": bad value for " << nom << ": \"" << valeur
+                << "\"; the default is used\n";
+    else
+      l.erreurs << "vashmire: " << l.fichier << ": unknown setting " << nom << "\n";
+  }
+  return 1;
+}
+
+}  // namespace
+
+Reglages LitReglages(const std::string& fichier, std::ostream& erreurs) {
+  Lecture l{{}, erreurs, fichier};
+  FILE* f = std::fopen(fichier.c_str(), "r");
+  if (!f) return {};
+  const int ligne = ini_parse_file(f, Gestionnaire, &l);
+  std::fclose(f);
+  if (ligne > 0) erreurs << "vashmire: " << fichier << ":" << ligne << ": line not understood\n";
+  return l.r;
+}
+
+bool EcritReglages(const std::string& fichier, const Reglages& r) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(fichier).parent_path(), ec);
+  const std::string temporaire = fichier + ".tmp";
+  {
+    std::ofstream f(temporaire, std::ios::trunc);
+    f << "# Vashmire settings\n"
+      << "fullscreen = " << (r.pleinEcran ? "true" : "false") << "\n"
+      << "aspect = " << (r.aspect == Aspect::Ajuste ? "fit" : "stretch") << "\n"
+      << "volume_interface = " << r.volumeInterface << "\n"
+      << "volume_world = " << r.volumeMonde << "\n"
+      << "volume_voices = " << r.volumeVoix << "\n"
+      << "volume_music = " << r.volumeMusique << "\n"
+      << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n";
+    f.flush();
+    if (!f) {
+      fs::remove(temporaire, ec);
+      return false;
+    }
+  }
+  fs::rename(temporaire, fichier, ec);
+  if (ec) fs::remove(temporaire, ec);
+  return !ec;
+}
+
+}  // namespace vash
