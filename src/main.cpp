@@ -44,8 +44,9 @@ vash::ChoixChemins Chemins(const Options& o) {
   char* base = SDL_GetBasePath();
   s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
-  s.installe = VASH_DATA_DIR;
-  char* pref = SDL_GetPrefPath("Vashmire", "vashmire");
+  // Beside the program's folder first, so that an installed tree can be moved as a whole.
+  s.installe = {s.programme + "/../" VASH_DATA_RELATIF, VASH_DATA_DIR};
+  char* pref = SDL_GetPrefPath("", "vashmire");
   s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);
   s.configuration = vash::DossierConfiguration(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));

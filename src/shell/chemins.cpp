@@ -16,7 +16,9 @@ ChoixChemins ChoisitChemins(const SourcesChemins& s,
     c.donneesEssayees = {s.optionDonnees};
     c.donneesTrouvees = contientDonnees(s.optionDonnees);
   } else {
-    for (const std::string& d : {s.programme, s.installe}) {
+    std::vector<std::string> candidats{s.programme};
+    candidats.insert(candidats.end(), s.installe.begin(), s.installe.end());
+    for (const std::string& d : candidats) {
       if (d.empty()) continue;
       c.donneesEssayees.push_back(d);
       if (contientDonnees(d)) {

@@ -8,12 +8,12 @@
 namespace vash {
 
 struct SourcesChemins {
-  std::string optionDonnees;      // --data
-  std::string optionSauvegardes;  // --save-dir
-  std::string programme;          // the executable's folder
-  std::string installe;           // the data folder of an installed game
-  std::string utilisateur;        // the per-user data folder (saves, screenshots)
-  std::string configuration;      // the per-user configuration folder
+  std::string optionDonnees;          // --data
+  std::string optionSauvegardes;      // --save-dir
+  std::string programme;              // the executable's folder
+  std::vector<std::string> installe;  // data folders of an installed game, in order
+  std::string utilisateur;            // the per-user data folder (saves, screenshots)
+  std::string configuration;          // the per-user configuration folder
 };
 
 struct ChoixChemins {
@@ -25,7 +25,7 @@ struct ChoixChemins {
   bool donneesTrouvees = false;
 };
 
-// The data folder is the first of --data, the program's folder, the installed folder that
+// The data folder is the first of --data, the program's folder, the installed folders that
 // holds the game's pictures; saves go to --save-dir, else the program's folder when it is
 // writable, else the per-user folder.
 ChoixChemins ChoisitChemins(const SourcesChemins& s,

@@ -74,7 +74,7 @@ TEST(Chemins, DataThenSavesAreChosenInTheirOrder) {
   SourcesChemins s{"",
                    "",
                    "/prog",
-                   "/usr/share/vashmire",
+                   {"/usr/share/vashmire"},
                    "/home/j/.local/share/vashmire",
                    "/home/j/.config/vashmire"};
   auto donnees = [](std::set<std::string> ok) {
