@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "shell/captures.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
 
@@ -27,6 +28,14 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) EvenementClic(jeu);
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) {
+        const std::string chemin = CaptureEcran(jeu);
+        std::cerr << (chemin.empty() ? "vashmire: the screenshot could not be written"
+                                     : "vashmire: screenshot " + chemin)
+                  << '\n';
+      }
       break;
     case SDL_QUIT:
       // Closing the window ends the program as quitting does, without saving.

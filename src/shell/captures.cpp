@@ -1,0 +1,31 @@
+#include "shell/captures.h"
+
+#include <filesystem>
+
+#include "shell/jeu.h"
+
+namespace vash {
+
+namespace fs = std::filesystem;
+
+std::string NomCapture(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  char nom[64];
+  std::strftime(nom, sizeof nom, "vashmire-%Y%m%d-%H%M%S.png", &local);
+  return nom;
+}
+
+std::string CaptureEcran(Jeu& jeu) {
+  std::error_code ec;
+  fs::create_directories(jeu.dossierCaptures, ec);
+  const std::string nom = NomCapture(std::time(nullptr));
+  fs::path chemin = fs::path(jeu.dossierCaptures) / nom;
+  // Two screenshots in the same second keep both.
+  for (int n = 2; fs::exists(chemin, ec); ++n)
+    chemin = fs::path(jeu.dossierCaptures) /
+             (nom.substr(0, nom.size() - 4) + "-" + std::to_string(n) + ".png");
+  return jeu.affichage->Capture(chemin.string()) ? chemin.string() : std::string{};
+}
+
+}  // namespace vash
