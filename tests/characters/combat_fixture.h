@@ -1,0 +1,57 @@
+// A game standing face to face with a creature in room (1, 1) of zone 3.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "graphics/affichage_enregistreur.h"
+#include "shell/jeu.h"
+#include "sound/audio_enregistreur.h"
+
+namespace vash {
+
+struct Combat : ::testing::Test {
+  std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
+  AleatoireScript* alea = nullptr;
+  std::unique_ptr<AleatoireScript> aleaPropre = std::make_unique<AleatoireScript>();
+  Personnages& p = jeu->personnageCourant;
+
+  Combat() {
+    jeu->alea = aleaPropre.get();
+    alea = aleaPropre.get();
+    jeu->volumeMonde = 100;
+    jeu->volumeInterface = 90;
+    jeu->transition.luminosite = 1;
+    for (int s = 0; s < 15; ++s) jeu->especes[size_t(s)].nom = "ESPECE" + std::to_string(s);
+    Place(3, 4);
+  }
+  Salle& SalleCourante() { return jeu->zones[size_t(jeu->joueur.zoneCourante)].salle(1, 1); }
+  // Puts a creature of species `espece` in the current room of `zone` and starts the fight.
+  void Place(Integer zone, Integer espece, double defense = 5) {
+    jeu->joueur.zoneCourante = zone;
+    jeu->joueur.salleX = jeu->joueur.salleY = 1;
+    SalleCourante().contenu = 3;
+    SalleCourante().espece = espece;
+    p.cree("e" + std::to_string(espece), "M" + std::to_string(espece + 1), "peu importe", defense,
+           defense, defense, defense, 7, 8, 9, 10, 0, 0, 0);
+    jeu->modeJeu = 4;
+  }
+  AudioEnregistreur& Audio() { return *static_cast<AudioEnregistreur*>(jeu->audio); }
+  std::vector<int> Sons() {
+    std::vector<int> s;
+    for (const auto& j : Audio().joues) s.push_back(j.numero);
+    return s;
+  }
+  void Pas(double dt) {
+    jeu->deltaTemps = dt;
+    p.PasCycleAttaque(*jeu);
+  }
+  std::vector<std::string> Textes() {
+    std::vector<std::string> t;
+    for (Long i = 0; i < jeu->nbActions; ++i) t.push_back(jeu->listeActions[size_t(i)].texte);
+    return t;
+  }
+};
+
+}  // namespace vash
