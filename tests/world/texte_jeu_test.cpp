@@ -1,0 +1,112 @@
+// The name and clue generators: ends of the lists, halves to even, draws consumed.
+#include "characters/texte_jeu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "shell/plateforme.h"
+
+namespace vash {
+namespace {
+
+constexpr double PRESQUE_UN = 0.99999999;
+
+struct CasGenerateur {
+  const char* nom;
+  std::function<std::string(Aleatoire&)> gen;
+  size_t tirages;
+  const char* premier;
+  const char* dernier;
+};
+
+const std::vector<CasGenerateur>& Generateurs() {
+  static const std::vector<CasGenerateur> cas = {
+      {"NomEspece", NomEspece, 2, "Terreur irrascible", "Sacrificateur fanatique"},
+      {"NomZone", NomZone, 2, "Hangar 00", "Manufacture 098"},
+      {"NomMasque", NomMasque, 3, "Masque metallurgique de chirurgie", "Suture tribal a gaz"},
+      {"NomDrogue", NomDrogue, 3, "Immensite ambree de clairvoyance",
+       "Nectar vertigineux du LacherPrise"},
+      {"IndiceIntelligent", IndiceIntelligent, 1, " SONT INTELLIGENTS", " ONT UN CERTAIN GENIE"},
+      {"IndiceHeureux", IndiceHeureux, 1, " SONT HEUREUX", " SONT RADIEUX"},
+      {"IndiceCourageux", IndiceCourageux, 1, " SONT COURAGEUX", " SONT TEMERAIRES"},
+      {"IndiceConfiant", IndiceConfiant, 1, " SONT SURS DE EUX MEMES", " SONT NARCISSIQUES"},
+      {"IndiceFragile", IndiceFragile, 1, " SONT FRAGILES", " MANQUENT DE PERSONALITE"},
+      {"IndiceStupide", IndiceStupide, 1, " SONT STUPIDES", " SONT NIAIS"},
+      {"IndiceLache", IndiceLache, 1, " SONT LACHES", " SONT POLTRONS"},
+      {"IndiceTriste", IndiceTriste, 1, " SONT TRISTES", " SONT TOURMENTES"},
+      {"IndiceCrainte", IndiceCrainte, 1, " SONT TUES PAR ", " SONT TOURMENTES PAR "},
+      {"Prophetie", Prophetie, 1, "ET NOUS ALLONS TOUS PERIR",
+       "L ATROPHIE DE CE PEUPLE DOIT PRENDRE FIN"},
+  };
+  return cas;
+}
+
+TEST(Generateurs, EndsOfTheListsAndDrawsConsumed) {
+  for (const auto& c : Generateurs()) {
+    AleatoireScript zero({0.0});
+    EXPECT_EQ(c.gen(zero), c.premier) << c.nom;
+    EXPECT_EQ(zero.nbTirages, c.tirages) << c.nom;
+    AleatoireScript haut({PRESQUE_UN});
+    EXPECT_EQ(c.gen(haut), c.dernier) << c.nom;
+  }
+}
+
+TEST(Generateurs, ExactHalvesGoToTheEvenIndex) {
+  AleatoireScript a({0.125, 0.375, 0.625, 0.875});  // ×4: 0.5, 1.5, 2.5, 3.5
+  EXPECT_EQ(IndiceLache(a), " SONT LACHES");
+  EXPECT_EQ(IndiceLache(a), " SONT PEUREUX");
+  EXPECT_EQ(IndiceLache(a), " SONT PEUREUX");
+  EXPECT_EQ(IndiceLache(a), " SONT POLTRONS");
+}
+
+TEST(Generateurs, DrawsAreMadeInOrderBeforeTheTextIsBuilt) {
+  // Masks: noun u×9, adjective u×10, complement u×8.
+  AleatoireScript a({8.0 / 9, 0.7, 1.0 / 8});
+  EXPECT_EQ(NomMasque(a), "Fetiche venitien de carnaval");
+  // A zone name: noun, then the number floor(u × 99) after " 0".
+  AleatoireScript b({7.0 / 12, 42.5 / 99});
+  EXPECT_EQ(NomZone(b), "Crypte 042");
+  AleatoireScript c({3.0 / 8, 8.0 / 14});
+  EXPECT_EQ(NomEspece(c), "Zombie maudit");
+}
+
+TEST(Generateurs, DrugTextsAreFixedAndDrawNothing) {
+  const std::map<std::string, std::string> textes = {
+      {IndiceAvaleAugmente(), " UNE FOIS AVALE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {IndiceSuppositoireAugmente(), " EN SUPPOSITOIRE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {IndiceRenifletteAugmente(), " EN RENIFLETTE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {IndicePicureAugmente(), " EN PICURE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {IndiceOraleSansEffet(), " EN VOIE ORALE NE FAIT AUCUN EFFET "},
+      {IndiceSuppositoireSansEffet(), " EN SUPPOSITOIRE NE FAIT AUCUN EFFET "},
+      {IndiceRenifletteSansEffet(), " EN RENIFLETTE NE FAIT AUCUN EFFET "},
+      {IndicePicureSansEffet(), " EN PICURE NE FAIT AUCUN EFFET "},
+  };
+  for (const auto& [obtenu, attendu] : textes) EXPECT_EQ(obtenu, attendu);
+}
+
+TEST(Generateurs, EndsOfARoundedListComeUpHalfAsOftenProphecesEvenly) {
+  AleatoireStd a(7);
+  std::map<std::string, int> lache, prophetie;
+  constexpr int N = 40000;
+  for (int i = 0; i < N; ++i) {
+    ++lache[IndiceLache(a)];
+    ++prophetie[Prophetie(a)];
+  }
+  ASSERT_EQ(lache.size(), 5u);
+  // 5 entries: the ends 1/8 each, the middle ones 1/4 each.
+  EXPECT_NEAR(lache[" SONT LACHES"] / double(N), 0.125, 0.01);
+  EXPECT_NEAR(lache[" SONT POLTRONS"] / double(N), 0.125, 0.01);
+  EXPECT_NEAR(lache[" SONT PEUREUX"] / double(N), 0.25, 0.01);
+  ASSERT_EQ(prophetie.size(), 24u);
+  for (const auto& [texte, n] : prophetie) EXPECT_NEAR(n / double(N), 1.0 / 24, 0.008) << texte;
+}
+
+TEST(Generateurs, ZoneNumberNeverReaches99) {
+  AleatoireScript a({0.0, PRESQUE_UN});
+  EXPECT_EQ(NomZone(a), "Hangar 098");
+}
+
+}  // namespace
+}  // namespace vash
