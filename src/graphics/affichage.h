@@ -64,6 +64,8 @@ struct Texture {
   std::vector<uint16_t> pixels;  // largeur x hauteur, row after row
   bool cleNoire = false;         // black texels are not drawn
   uint32_t idDevice = 0;         // the device's handle, 0 before the first upload
+  // Held by the device: when the last copy of the texture goes, the device frees its handle.
+  std::shared_ptr<void> jetonDevice;
   uint16_t Pixel(int x, int y) const { return pixels[size_t(y) * size_t(largeur) + size_t(x)]; }
   void EcritPixel(int x, int y, uint16_t c) { pixels[size_t(y) * size_t(largeur) + size_t(x)] = c; }
 };

@@ -1,21 +1,82 @@
-// The display device on SDL2 and OpenGL 3.3 core.
+// The display device on SDL2 and OpenGL 3.3 core (through libepoxy).
 #pragma once
 
 #include <SDL.h>
 
-#include "graphics/affichage_enregistreur.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/affichage.h"
 
 namespace vash {
 
-// Until the OpenGL device lands, it records instead of drawing.
-class GlAffichage : public AffichageEnregistreur {
+class GlAffichage : public Affichage {
  public:
-  GlAffichage(SDL_Window* fenetre, bool fenetre1024)
-      : fenetre_(fenetre), fenetre1024_(fenetre1024) {}
+  // `fenetre`: the game window (created with SDL_WINDOW_OPENGL); `fenetre1024`: a 1024 x 768
+  // window instead of the whole screen.
+  GlAffichage(SDL_Window* fenetre, bool fenetre1024);
+  ~GlAffichage() override;
+  GlAffichage(const GlAffichage&) = delete;
+  GlAffichage& operator=(const GlAffichage&) = delete;
+
+  // Frames are presented as fast as they come (the control mode drives time itself).
+  void SansCadence() { cadence_ = false; }
+
+  ModeAffichage ModeBureau() override;
+  bool CreeEcran(int largeur, int hauteur, int profondeur, bool changeMode) override;
+  int Largeur() const override { return largeur_; }
+  int Hauteur() const override { return hauteur_; }
+
+  bool BeginScene() override;
+  void Clear() override;
+  void EndScene() override {}
+  bool Flip() override;
+  bool Restore() override;
+
+  void Televerse(Texture& t) override;
+  void Libere(Texture& t) override;
+
+  void SetRenderState(EtatRendu etat, uint32_t valeur) override;
+  void SetTexture(const Texture* t) override;
+  void SetViewport(int x, int y, int largeur, int hauteur) override;
+  void SetTransform(Transformation quoi, const Matrice& m) override;
+  void DrawPrimitive(const QuadTL& q) override;
+  void DrawPrimitive(const QuadL& q) override;
+
+  bool Capture(const std::string& cheminPng) override;
+
+  // One draw of the frame with the state it was made in (kept to redraw the frame for a
+  // screenshot, since a presented back buffer cannot be read back).
+  struct Dessin {
+    bool transforme = true;  // QuadTL, else QuadL
+    QuadTL tl{};
+    QuadL l{};
+    uint32_t texture = 0;
+    bool blend = false;
+    Melange src = Melange::One, dest = Melange::One;
+    int vue[4] = {0, 0, 0, 0};
+    Matrice matVue, matProjection;
+  };
 
  private:
+  bool CreeContexte();
+  void Dessine(const Dessin& d);
+  void Attend();
+
   SDL_Window* fenetre_;
   bool fenetre1024_;
+  bool cadence_ = true;
+  bool vsync_ = false;
+  SDL_GLContext contexte_ = nullptr;
+  int largeur_ = 0, hauteur_ = 0;
+  unsigned programme_ = 0, vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
+  int uEcran_ = -1, uTransforme_ = -1, uTexture_ = -1, uVue_ = -1, uProjection_ = -1;
+  Dessin etat_;                                      // the state the next draw is made in
+  std::vector<Dessin> image_;                        // the draws of the frame begun last
+  std::shared_ptr<std::vector<uint32_t>> aLiberer_;  // textures gone since the last frame
+  uint64_t dernierFlip_ = 0;                         // performance counter at the last present
+  double periode_ = 1.0 / 60.0;
 };
 
 }  // namespace vash

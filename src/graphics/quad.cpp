@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/direct3d.h"
 #include "shell/jeu.h"
@@ -6,7 +7,7 @@
 namespace vash {
 
 uint32_t CreateColorRGB(double r, double g, double b, double a) {
-  auto octet = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+  auto octet = [](double v) { return uint32_t(std::nearbyint(std::clamp(v, 0.0, 1.0) * 255.0)); };
   return octet(a) << 24 | octet(r) << 16 | octet(g) << 8 | octet(b);
 }
 

@@ -1,15 +1,105 @@
+#include <stb_image.h>
+
+#include <filesystem>
+
 #include "graphics/direct3d.h"
 #include "shell/jeu.h"
+#include "shell/shell.h"
 
 namespace vash {
 
-// Filled in by its own change; empty until then so that the frame loop runs.
-void ChargeTextures(Jeu&) {}
-std::string CheminImage(Jeu&, const std::string&, const std::string&, int) {
-  return "NO";
+namespace {
+
+// The pictures whose black is drawn like any other colour (light mask and glow, flames,
+// overlays).
+bool SansCle(int n) {
+  switch (n) {
+    case 15:
+    case 16:
+    case 17:
+    case 24:
+    case 26:
+    case 33:
+    case 200:
+      return true;
+    default:
+      return false;
+  }
 }
-TextureP ChargeTexture(Jeu&, const std::string&, int, int, int) {
-  return nullptr;
+
+uint16_t Rgb565(const unsigned char* p) {
+  return uint16_t((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
+}
+
+// Decodes a picture into a 16-bit texture, without handing it to the device.
+TextureP Decode(const std::string& fichier) {
+  int l = 0, h = 0, n = 0;
+  unsigned char* rgb = stbi_load(fichier.c_str(), &l, &h, &n, 3);
+  if (!rgb) return nullptr;
+  auto t = std::make_shared<Texture>();
+  t->largeur = l;
+  t->hauteur = h;
+  t->pixels.resize(size_t(l) * size_t(h));
+  for (size_t i = 0; i < t->pixels.size(); ++i) t->pixels[i] = Rgb565(rgb + 3 * i);
+  stbi_image_free(rgb);
+  return t;
+}
+
+// A blank work picture; when its file is missing, a black one of the size the effects need.
+TextureP Vierge(Jeu& jeu, const std::string& nom, int cote) {
+  TextureP t = ChargeTexture(jeu, TrouveImage(jeu, jeu.dossierDonnees + "/data2/" + nom));
+  if (t) return t;
+  t = std::make_shared<Texture>();
+  t->largeur = t->hauteur = cote;
+  t->pixels.assign(size_t(cote) * size_t(cote), 0);
+  jeu.affichage->Televerse(*t);
+  return t;
+}
+
+}  // namespace
+
+void ChargeTextures(Jeu& jeu) {
+  for (int n = 0; n <= 200; ++n) {
+    const std::string p = CheminImage(jeu, "data2", "bmp", n);
+    if (p == "NO") continue;
+    TextureP t = Decode(p);
+    if (!t) continue;
+    t->cleNoire = !SansCle(n);
+    jeu.affichage->Televerse(*t);
+    jeu.textures[size_t(n)] = t;
+  }
+  for (int i = 0; i < 3; ++i) jeu.texturesFlamme[size_t(i)] = Vierge(jeu, "vide512", 512);
+  jeu.texturePlasma = Vierge(jeu, "vide128", 128);
+  jeu.textureTunnel = Vierge(jeu, "vide256", 256);
+}
+
+std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string& ext, int numero) {
+  std::string nnn = std::to_string(numero);
+  if (nnn.size() == 1) nnn = "00" + nnn;
+  if (nnn.size() == 2) nnn = "0" + nnn;
+  const std::string base = jeu.dossierDonnees + "/" + dossier + "/s" + nnn;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (ext != "bmp") return fs::is_regular_file(base + "." + ext, ec) ? base + "." + ext : "NO";
+  // Any extension: the first file of the folder named snnn.<something>.
+  const std::string nom = "s" + nnn + ".";
+  bool trouve = false;
+  for (const auto& e : fs::directory_iterator(jeu.dossierDonnees + "/" + dossier, ec)) {
+    const std::string f = e.path().filename().string();
+    if (f.size() > nom.size() && f.compare(0, nom.size(), nom) == 0) {
+      trouve = true;
+      break;
+    }
+  }
+  if (!trouve) return "NO";
+  return TrouveImage(jeu, base);
+}
+
+TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int, int, int) {
+  if (fichier.empty()) return nullptr;
+  TextureP t = Decode(fichier);
+  if (t) jeu.affichage->Televerse(*t);
+  return t;
 }
 
 }  // namespace vash

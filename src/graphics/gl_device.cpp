@@ -1,0 +1,431 @@
+#include "graphics/gl_device.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+
+namespace vash {
+
+static_assert(sizeof(SommetTL) == 32 && sizeof(SommetL) == 28, "vertex layout");
+
+namespace {
+
+// texel x diffuse + specular; keyed texels (alpha 0) are never drawn, whatever the blending.
+constexpr const char* SOURCE_SOMMETS = R"(#version 330 core
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aDiffuse;
+layout(location = 2) in vec4 aSpeculaire;
+layout(location = 3) in vec2 aUv;
+uniform vec2 uEcran;
+uniform bool uTransforme;
+uniform mat4 uVue;
+uniform mat4 uProjection;
+out vec4 vDiffuse;
+out vec4 vSpeculaire;
+out vec2 vUv;
+void main() {
+  if (uTransforme) {
+    gl_Position = vec4(aPosition.x * 2.0 / uEcran.x - 1.0, 1.0 - aPosition.y * 2.0 / uEcran.y,
+                       0.0, 1.0);
+  } else {
+    vec4 p = uProjection * (uVue * vec4(aPosition.xyz, 1.0));
+    p.z = 2.0 * p.z - p.w;  // depth 0..w becomes -w..w
+    gl_Position = p;
+  }
+  vDiffuse = aDiffuse;
+  vSpeculaire = aSpeculaire;
+  vUv = aUv;
+}
+)";
+
+constexpr const char* SOURCE_PIXELS = R"(#version 330 core
+in vec4 vDiffuse;
+in vec4 vSpeculaire;
+in vec2 vUv;
+uniform bool uTexture;
+uniform sampler2D uImage;
+out vec4 oCouleur;
+void main() {
+  vec4 t = uTexture ? texture(uImage, vUv) : vec4(1.0);
+  if (t.a < 0.5) discard;
+  oCouleur = vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    std::cerr << "vashmire: shader: " << log << '\n';
+  }
+  return s;
+}
+
+GLenum Facteur(Melange m) {
+  switch (m) {
+    case Melange::One:
+      return GL_ONE;
+    case Melange::Zero:
+      return GL_ZERO;
+    case Melange::SrcColor:
+      return GL_SRC_COLOR;
+    case Melange::InvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case Melange::DestColor:
+      return GL_DST_COLOR;
+  }
+  return GL_ONE;
+}
+
+bool Noir(uint32_t c) {
+  return (c & 0xFFFFFFu) == 0;
+}
+bool Blanc(uint32_t c) {
+  return (c & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
+// A quad that provably leaves the screen as it is: black added, or the screen times white.
+bool SansEffet(const GlAffichage::Dessin& d) {
+  if (!d.blend) return false;
+  const auto& q = d.tl;
+  if (d.src == Melange::One && d.dest == Melange::One) {
+    return std::all_of(q.begin(), q.end(),
+                       [](const SommetTL& s) { return Noir(s.diffuse) && Noir(s.specular); });
+  }
+  if (d.src == Melange::Zero && d.dest == Melange::SrcColor) {
+    return std::all_of(q.begin(), q.end(), [](const SommetTL& s) { return Blanc(s.specular); });
+  }
+  return false;
+}
+
+bool Perdu(SDL_Window* f) {
+  return (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+}  // namespace
+
+GlAffichage::GlAffichage(SDL_Window* fenetre, bool fenetre1024)
+    : fenetre_(fenetre),
+      fenetre1024_(fenetre1024),
+      aLiberer_(std::make_shared<std::vector<uint32_t>>()) {}
+
+GlAffichage::~GlAffichage() {
+  if (contexte_) SDL_GL_DeleteContext(contexte_);
+}
+
+ModeAffichage GlAffichage::ModeBureau() {
+  if (fenetre1024_) return {1024, 768, 32};
+  SDL_DisplayMode m{};
+  const int ecran = std::max(0, SDL_GetWindowDisplayIndex(fenetre_));
+  if (SDL_GetDesktopDisplayMode(ecran, &m) != 0) return {1024, 768, 32};
+  return {m.w, m.h, int(SDL_BITSPERPIXEL(m.format))};
+}
+
+bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
+  if (!fenetre_) return false;
+  if (fenetre1024_) {
+    SDL_SetWindowFullscreen(fenetre_, 0);
+    SDL_SetWindowSize(fenetre_, 1024, 768);
+  } else {
+    const ModeAffichage bureau = ModeBureau();
+    if (largeur == bureau.largeur && hauteur == bureau.hauteur) {
+      if (SDL_SetWindowFullscreen(fenetre_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    } else {
+      SDL_DisplayMode voulu{0, largeur, hauteur, 0, nullptr}, mode{};
+      const int ecran = std::max(0, SDL_GetWindowDisplayIndex(fenetre_));
+      if (!SDL_GetClosestDisplayMode(ecran, &voulu, &mode)) return false;
+      if (mode.w < largeur || mode.h < hauteur) return false;
+      SDL_SetWindowSize(fenetre_, mode.w, mode.h);
+      if (SDL_SetWindowDisplayMode(fenetre_, &mode) != 0) return false;
+      if (SDL_SetWindowFullscreen(fenetre_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    }
+  }
+  if (!contexte_ && !CreeContexte()) return false;
+  // The window manager may take a moment to give the window its new size.
+  int l = 0, h = 0;
+  for (int i = 0; i < 50; ++i) {
+    SDL_PumpEvents();
+    int wl = 0, wh = 0;
+    SDL_GetWindowSize(fenetre_, &wl, &wh);
+    if (fenetre1024_ ? (wl == 1024 && wh == 768) : (wl >= largeur && wh >= hauteur)) break;
+    SDL_Delay(20);
+  }
+  SDL_GL_GetDrawableSize(fenetre_, &l, &h);
+  largeur_ = l;
+  hauteur_ = h;
+  etat_.vue[0] = etat_.vue[1] = 0;
+  etat_.vue[2] = l;
+  etat_.vue[3] = h;
+  return l > 0 && h > 0;
+}
+
+bool GlAffichage::CreeContexte() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  contexte_ = SDL_GL_CreateContext(fenetre_);
+  if (!contexte_) {
+    std::cerr << "vashmire: no OpenGL context: " << SDL_GetError() << '\n';
+    return false;
+  }
+  SDL_GL_MakeCurrent(fenetre_, contexte_);
+  if (epoxy_gl_version() < 33) {
+    SDL_GL_DeleteContext(contexte_);
+    contexte_ = nullptr;
+    return false;
+  }
+  vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
+  if (!cadence_) SDL_GL_SetSwapInterval(0);
+  SDL_DisplayMode m{};
+  if (SDL_GetWindowDisplayMode(fenetre_, &m) == 0 && m.refresh_rate > 0) {
+    periode_ = 1.0 / m.refresh_rate;
+  }
+
+  programme_ = glCreateProgram();
+  const GLuint vs = Compile(GL_VERTEX_SHADER, SOURCE_SOMMETS);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, SOURCE_PIXELS);
+  glAttachShader(programme_, vs);
+  glAttachShader(programme_, fs);
+  glLinkProgram(programme_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(programme_, GL_LINK_STATUS, &ok);
+  if (!ok) return false;
+  glUseProgram(programme_);
+  uEcran_ = glGetUniformLocation(programme_, "uEcran");
+  uTransforme_ = glGetUniformLocation(programme_, "uTransforme");
+  uTexture_ = glGetUniformLocation(programme_, "uTexture");
+  uVue_ = glGetUniformLocation(programme_, "uVue");
+  uProjection_ = glGetUniformLocation(programme_, "uProjection");
+  glUniform1i(glGetUniformLocation(programme_, "uImage"), 0);
+
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(QuadTL), nullptr, GL_STREAM_DRAW);
+  auto attributs = [](GLsizei pas, GLint composantes, size_t diffuse, size_t speculaire,
+                      size_t uv) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, composantes, GL_FLOAT, GL_FALSE, pas, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas,
+                          reinterpret_cast<void*>(diffuse));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas,
+                          reinterpret_cast<void*>(speculaire));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, reinterpret_cast<void*>(uv));
+  };
+  glGenVertexArrays(1, &vaoTL_);
+  glBindVertexArray(vaoTL_);
+  attributs(sizeof(SommetTL), 4, offsetof(SommetTL, diffuse), offsetof(SommetTL, specular),
+            offsetof(SommetTL, tu));
+  glGenVertexArrays(1, &vaoL_);
+  glBindVertexArray(vaoL_);
+  attributs(sizeof(SommetL), 3, offsetof(SommetL, diffuse), offsetof(SommetL, specular),
+            offsetof(SommetL, tu));
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_SCISSOR_TEST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  dernierFlip_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool GlAffichage::BeginScene() {
+  if (!contexte_ || (cadence_ && Perdu(fenetre_))) return false;
+  if (!aLiberer_->empty()) {
+    glDeleteTextures(GLsizei(aLiberer_->size()), aLiberer_->data());
+    aLiberer_->clear();
+  }
+  image_.clear();
+  return true;
+}
+
+void GlAffichage::Clear() {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+bool GlAffichage::Flip() {
+  if (!contexte_) return false;
+  SDL_GL_SwapWindow(fenetre_);
+  if (cadence_) Attend();
+  return true;
+}
+
+// Without vsync the frames are held to the display's refresh so that no core spins.
+void GlAffichage::Attend() {
+  const double frequence = double(SDL_GetPerformanceFrequency());
+  const uint64_t cible = dernierFlip_ + uint64_t((periode_ - 0.0005) * frequence);
+  uint64_t maintenant = SDL_GetPerformanceCounter();
+  if (maintenant < cible) {
+    SDL_Delay(Uint32(double(cible - maintenant) * 1000.0 / frequence));
+    maintenant = SDL_GetPerformanceCounter();
+  }
+  dernierFlip_ = maintenant;
+}
+
+bool GlAffichage::Restore() {
+  return contexte_ && !Perdu(fenetre_);
+}
+
+void GlAffichage::Televerse(Texture& t) {
+  if (!contexte_ || t.largeur <= 0 || t.hauteur <= 0) return;
+  const bool nouvelle = t.idDevice == 0;
+  GLuint id = t.idDevice;
+  if (nouvelle) {
+    glGenTextures(1, &id);
+    t.idDevice = id;
+    auto liste = aLiberer_;
+    t.jetonDevice = std::shared_ptr<void>(nullptr, [liste, id](void*) { liste->push_back(id); });
+  }
+  glBindTexture(GL_TEXTURE_2D, id);
+  if (nouvelle) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
+  if (t.cleNoire) {
+    // A keyed texture needs an alpha channel: black texels get alpha 0.
+    std::vector<uint32_t> rgba(t.pixels.size());
+    for (size_t i = 0; i < rgba.size(); ++i) {
+      const uint32_t p = t.pixels[i];
+      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      const uint32_t a = p == 0 ? 0 : 255;
+      rgba[i] = (r << 3 | r >> 2) | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2) << 16 | a << 24;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+  } else {
+    // Effects rewrite their work textures every frame: the raw 16-bit pixels go as they are.
+    GLint format = 0;
+    if (!nouvelle) glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    if (format == GL_RGB565) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                      t.pixels.data());
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t.largeur, t.hauteur, 0, GL_RGB,
+                   GL_UNSIGNED_SHORT_5_6_5, t.pixels.data());
+    }
+  }
+}
+
+void GlAffichage::Libere(Texture& t) {
+  t.jetonDevice.reset();  // the handle is freed at the start of the next frame
+  t.idDevice = 0;
+}
+
+void GlAffichage::SetRenderState(EtatRendu etat, uint32_t valeur) {
+  switch (etat) {
+    case EtatRendu::AlphaBlendEnable:
+      etat_.blend = valeur != 0;
+      break;
+    case EtatRendu::SrcBlend:
+      etat_.src = Melange(valeur);
+      break;
+    case EtatRendu::DestBlend:
+      etat_.dest = Melange(valeur);
+      break;
+    default:
+      break;  // depth, lighting and fog stay off; shading is always smooth
+  }
+}
+
+void GlAffichage::SetTexture(const Texture* t) {
+  etat_.texture = t ? t->idDevice : 0;
+}
+
+void GlAffichage::SetViewport(int x, int y, int largeur, int hauteur) {
+  etat_.vue[0] = x;
+  etat_.vue[1] = y;
+  etat_.vue[2] = largeur;
+  etat_.vue[3] = hauteur;
+}
+
+void GlAffichage::SetTransform(Transformation quoi, const Matrice& m) {
+  (quoi == Transformation::Vue ? etat_.matVue : etat_.matProjection) = m;
+}
+
+void GlAffichage::DrawPrimitive(const QuadTL& q) {
+  if (!contexte_) return;
+  etat_.transforme = true;
+  etat_.tl = q;
+  if (SansEffet(etat_)) return;
+  image_.push_back(etat_);
+  Dessine(etat_);
+}
+
+void GlAffichage::DrawPrimitive(const QuadL& q) {
+  if (!contexte_) return;
+  etat_.transforme = false;
+  etat_.l = q;
+  image_.push_back(etat_);
+  Dessine(etat_);
+}
+
+void GlAffichage::Dessine(const Dessin& d) {
+  // A viewport only clips the screen-space quads; the lit vertices are projected into it.
+  const int gy = hauteur_ - d.vue[1] - d.vue[3];
+  glScissor(d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
+  if (d.transforme) {
+    glViewport(0, 0, largeur_, hauteur_);
+  } else {
+    glViewport(d.vue[0], gy, d.vue[2], d.vue[3]);
+    glUniformMatrix4fv(uVue_, 1, GL_FALSE, &d.matVue.m[0][0]);
+    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, &d.matProjection.m[0][0]);
+  }
+  glUniform2f(uEcran_, float(largeur_), float(hauteur_));
+  glUniform1i(uTransforme_, d.transforme ? 1 : 0);
+  glUniform1i(uTexture_, d.texture != 0 ? 1 : 0);
+  if (d.texture != 0) glBindTexture(GL_TEXTURE_2D, d.texture);
+  if (d.blend) {
+    glEnable(GL_BLEND);
+    glBlendFunc(Facteur(d.src), Facteur(d.dest));
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  if (d.transforme) {
+    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadTL), d.tl.data(), GL_STREAM_DRAW);
+    glBindVertexArray(vaoTL_);
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
+    glBindVertexArray(vaoL_);
+  }
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+bool GlAffichage::Capture(const std::string& cheminPng) {
+  if (!contexte_ || largeur_ <= 0) return false;
+  // The presented buffer is gone: the frame is drawn once more from its recorded draws.
+  Clear();
+  for (const Dessin& d : image_) Dessine(d);
+  glFinish();
+  std::vector<unsigned char> pixels(size_t(largeur_) * size_t(hauteur_) * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, largeur_, hauteur_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const size_t ligne = size_t(largeur_) * 4;
+  std::vector<unsigned char> retourne(pixels.size());
+  for (int y = 0; y < hauteur_; ++y) {
+    std::memcpy(&retourne[size_t(y) * ligne], &pixels[size_t(hauteur_ - 1 - y) * ligne], ligne);
+  }
+  return stbi_write_png(cheminPng.c_str(), largeur_, hauteur_, 4, retourne.data(), int(ligne)) != 0;
+}
+
+}  // namespace vash
