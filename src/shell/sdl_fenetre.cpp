@@ -42,13 +42,27 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       jeu.jeuEnCours = FAUX;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) EvenementFocusGagne(jeu);
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) EvenementFocusPerdu(jeu);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        RetientPointeur(true);
+        EvenementFocusGagne(jeu);
+      }
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        RetientPointeur(false);
+        EvenementFocusPerdu(jeu);
+      }
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) jeu.jeuEnCours = FAUX;
       break;
     default:
       break;
   }
+}
+
+// Full screen and focused, the pointer stays inside the game; it is free as soon as the focus
+// goes elsewhere.
+void SdlFenetre::RetientPointeur(bool focus) {
+  if (!fenetre_) return;
+  const bool plein = SDL_GetWindowFlags(fenetre_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowGrab(fenetre_, focus && plein ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlFenetre::TraiteEvenements(Jeu& jeu) {

@@ -33,6 +33,7 @@ class SdlFenetre : public Fenetre {
 
  private:
   void Traite(Jeu& jeu, const SDL_Event& e);
+  void RetientPointeur(bool focus);
 
   SDL_Window* fenetre_ = nullptr;
 };
