@@ -22,7 +22,8 @@ struct AppelDessin {
 class AffichageEnregistreur : public Affichage {
  public:
   ModeAffichage ModeBureau() override { return bureau; }
-  bool CreeEcran(int l, int h, int, bool changeMode) override {
+  bool CreeEcran(int l, int h, int p, bool changeMode) override {
+    essais.push_back({l, h, p, changeMode});
     if (!accepteChangement && changeMode) return false;
     largeur = l;
     hauteur = h;
@@ -39,10 +40,15 @@ class AffichageEnregistreur : public Affichage {
   void Clear() override {}
   void EndScene() override {}
   bool Flip() override {
+    ++flips;
+    if (!flipOk) return false;
     ++images;
     return true;
   }
-  bool Restore() override { return true; }
+  bool Restore() override {
+    ++restaurations;
+    return restoreOk;
+  }
 
   void Televerse(Texture& t) override {
     if (t.idDevice == 0) t.idDevice = ++dernierId;
@@ -65,9 +71,19 @@ class AffichageEnregistreur : public Affichage {
   void DrawPrimitive(const QuadL& q) override { Enregistre(q); }
   bool Capture(const std::string&) override { return false; }
 
+  struct Essai {
+    int largeur, hauteur, profondeur;
+    bool changeMode;
+    bool operator==(const Essai&) const = default;
+  };
+  std::vector<Essai> essais;  // every CreeEcran asked, in order
   ModeAffichage bureau{1024, 768, 32};
   bool accepteChangement = true;
   bool sceneOk = true;
+  bool flipOk = true;
+  bool restoreOk = true;
+  int flips = 0;
+  int restaurations = 0;
   int largeur = 1024, hauteur = 768;
   std::vector<AppelDessin> appels;  // the draws of the frame begun last
   std::map<EtatRendu, uint32_t> etats;

@@ -1,0 +1,164 @@
+#include "graphics/direct3d.h"
+
+#include <stb_image_write.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+
+namespace vash::test {
+
+namespace fs = std::filesystem;
+
+using Affichage = Ecran;
+
+TEST_F(Affichage, DisplayModesTriedInTheGamesOrder) {
+  using E = AffichageEnregistreur::Essai;
+  struct Cas {
+    ModeAffichage bureau;
+    bool accepteChangement;
+    std::vector<E> essais;
+    float echelleX, echelleY;
+  };
+  for (const Cas& c : {
+           Cas{{1280, 1024, 32}, true, {{1280, 1024, 32, false}}, 1.25f, 1024 / 768.0f},
+           Cas{{1024, 768, 16}, true, {{1024, 768, 24, true}}, 1, 1},
+           Cas{{800, 600, 32}, true, {{1024, 768, 24, true}}, 1, 1},
+           Cas{{800, 600, 32},
+               false,
+               {{1024, 768, 24, true}, {1024, 768, 32, true}, {1024, 768, 16, true}},
+               1,
+               1},
+       }) {
+    auto j = std::make_unique<Jeu>();
+    auto& e = static_cast<AffichageEnregistreur&>(*j->affichage);
+    e.bureau = c.bureau;
+    e.accepteChangement = c.accepteChangement;
+    EXPECT_EQ(InitGraphique(*j), c.accepteChangement);
+    EXPECT_EQ(e.essais, c.essais) << c.bureau.largeur;
+    if (!c.accepteChangement) continue;
+    EXPECT_FLOAT_EQ(j->echelleX, c.echelleX);
+    EXPECT_FLOAT_EQ(j->echelleY, c.echelleY);
+    EXPECT_EQ(e.vue.l, j->largeurEcran);
+    EXPECT_EQ(e.vue.h, j->hauteurEcran);
+  }
+}
+
+TEST_F(Affichage, ProjectionOfTheFlyThrough) {
+  Taille(1024, 768);
+  const Matrice& m = ecran.matProjection;
+  EXPECT_NEAR(m.m[0][0], 1.37638, 1e-4);
+  EXPECT_NEAR(m.m[1][1], 1.96261, 1e-4);
+  EXPECT_FLOAT_EQ(m.m[2][2], 1000.0f / 999);
+  EXPECT_FLOAT_EQ(m.m[3][2], -1000.0f / 999);
+  EXPECT_EQ(m.m[2][3], 1);
+  EXPECT_EQ(m.m[3][3], 0);
+}
+
+TEST_F(Affichage, FrameStartsClearWithBlendingOffAndALostDisplayStopsTheMusic) {
+  Taille(1024, 768);
+  auto& musique = static_cast<MusiqueEnregistreuse&>(*jeu->musique);
+  musique.Charge("1.mp3");
+  musique.Joue();
+  ecran.blend = true;
+  ecran.src = ecran.dest = Melange::Zero;
+  ASSERT_TRUE(DebutScene(*jeu));
+  EXPECT_FALSE(ecran.blend);
+  EXPECT_EQ(ecran.src, Melange::One);
+  EXPECT_EQ(ecran.dest, Melange::One);
+
+  ecran.sceneOk = false;
+  ecran.restoreOk = false;
+  EXPECT_FALSE(DebutScene(*jeu));
+  EXPECT_FALSE(musique.joue);
+  ecran.restoreOk = true;
+  EXPECT_FALSE(DebutScene(*jeu));
+  EXPECT_TRUE(musique.joue);  // back as soon as a restore succeeds
+}
+
+TEST_F(Affichage, AFlipThatKeepsFailingEndsWithARestore) {
+  Taille(1024, 768);
+  ecran.flipOk = false;
+  MontreImage(*jeu);
+  EXPECT_GT(ecran.flips, 1);
+  EXPECT_LE(ecran.flips, 16);
+  EXPECT_EQ(ecran.restaurations, 1);
+  ecran.flipOk = true;
+  MontreImage(*jeu);
+  EXPECT_EQ(ecran.images, 1);
+}
+
+class Fichiers : public Ecran {
+ protected:
+  fs::path dossier =
+      fs::temp_directory_path() /
+      ("vash-gfx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::create_directories(dossier / "data2");
+    jeu->dossierDonnees = dossier.string();
+    jeu->dossierSauvegarde = dossier.string();
+    Taille(1024, 768);
+  }
+  void TearDown() override { fs::remove_all(dossier); }
+  // A picture of w x h whose pixel (0, 0) is black and the others of the given colour.
+  void Ecrit(const std::string& nom, int w, int h, unsigned char r, unsigned char g,
+             unsigned char b) {
+    std::vector<unsigned char> p(size_t(w) * size_t(h) * 3);
+    for (size_t i = 3; i < p.size(); i += 3) {
+      p[i] = r;
+      p[i + 1] = g;
+      p[i + 2] = b;
+    }
+    const std::string f = (dossier / "data2" / nom).string();
+    if (nom.ends_with(".bmp")) stbi_write_bmp(f.c_str(), w, h, 3, p.data());
+    if (nom.ends_with(".jpg")) stbi_write_jpg(f.c_str(), w, h, 3, p.data(), 100);
+  }
+};
+
+TEST_F(Fichiers, NumberedPicturePaths) {
+  Ecrit("s007.bmp", 2, 2, 255, 0, 0);
+  Ecrit("s123.jpg", 2, 2, 255, 0, 0);
+  std::ofstream(dossier / "data2" / "s045.png") << "x";
+  const std::string d = dossier.string();
+  EXPECT_EQ(CheminImage(*jeu, "data2", "bmp", 7), d + "/data2/s007.bmp");
+  EXPECT_EQ(CheminImage(*jeu, "data2", "bmp", 123), d + "/TempFile.Bmp");
+  EXPECT_EQ(CheminImage(*jeu, "data2", "bmp", 8), "NO");
+  EXPECT_EQ(CheminImage(*jeu, "data2", "bmp", 45), "");  // neither bmp, gif nor jpg
+  EXPECT_EQ(CheminImage(*jeu, "data2", "jpg", 123), d + "/data2/s123.jpg");
+  EXPECT_EQ(CheminImage(*jeu, "data2", "gif", 123), "NO");
+}
+
+TEST_F(Fichiers, TexturesAreRgb565WithBlackKeyedExceptTheListedOnes) {
+  for (int n : {7, 15, 16, 17, 24, 26, 33, 200}) {
+    Ecrit("s" +
+              std::string(n < 10    ? "00"
+                          : n < 100 ? "0"
+                                    : "") +
+              std::to_string(n) + ".bmp",
+          4, 3, 255, 128, 8);
+  }
+  Ecrit("s011.jpg", 16, 16, 0, 255, 0);
+  Ecrit("vide512.bmp", 512, 512, 0, 0, 0);
+  ChargeTextures(*jeu);
+  const Texture& t = *jeu->textures[7];
+  EXPECT_EQ(t.largeur, 4);
+  EXPECT_EQ(t.hauteur, 3);
+  EXPECT_EQ(t.Pixel(0, 0), 0);
+  EXPECT_EQ(t.Pixel(1, 0), (31 << 11) | (32 << 5) | 1);
+  EXPECT_TRUE(t.cleNoire);
+  EXPECT_NE(t.idDevice, 0u);
+  for (int n : {15, 16, 17, 24, 26, 33, 200}) EXPECT_FALSE(jeu->textures[size_t(n)]->cleNoire) << n;
+  ASSERT_TRUE(jeu->textures[11]);  // a JPEG goes through the temporary bitmap
+  EXPECT_EQ(jeu->textures[11]->largeur, 16);
+  EXPECT_FALSE(jeu->textures[12]);
+  // Three separate flame work surfaces; the missing blank pictures are made black.
+  EXPECT_NE(jeu->texturesFlamme[0], jeu->texturesFlamme[1]);
+  EXPECT_EQ(jeu->texturesFlamme[2]->largeur, 512);
+  EXPECT_EQ(jeu->texturePlasma->largeur, 128);
+  EXPECT_EQ(jeu->textureTunnel->largeur, 256);
+  EXPECT_FALSE(jeu->textureTunnel->cleNoire);
+}
+
+}  // namespace vash::test
