@@ -1,0 +1,202 @@
+// The OpenGL display device: known quads drawn, the frame read back through a screenshot.
+#include "graphics/gl_device.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "graphics/direct3d.h"
+
+namespace vash {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class Gl : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+  void SetUp() override {
+    fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(fenetre, nullptr) << SDL_GetError();
+    SDL_ShowWindow(fenetre);
+    gl = std::make_unique<GlAffichage>(fenetre, true);
+    gl->SansCadence();
+    ASSERT_TRUE(gl->CreeEcran(1024, 768, 32, false));
+    ASSERT_EQ(gl->Largeur(), 1024);
+    ASSERT_TRUE(gl->BeginScene());
+    gl->Clear();
+  }
+  void TearDown() override {
+    gl.reset();
+    SDL_DestroyWindow(fenetre);
+    std::filesystem::remove(png);
+  }
+  // Presents the frame and reads it back.
+  void Lit() {
+    gl->EndScene();
+    ASSERT_TRUE(gl->Flip());
+    ASSERT_TRUE(gl->Capture(png));
+    int l = 0, h = 0, n = 0;
+    unsigned char* p = stbi_load(png.c_str(), &l, &h, &n, 3);
+    ASSERT_NE(p, nullptr);
+    pixels.assign(p, p + size_t(l) * size_t(h) * 3);
+    stbi_image_free(p);
+  }
+  Rgb Pixel(int x, int y) const {
+    const size_t i = (size_t(y) * 1024 + size_t(x)) * 3;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  void Fond(uint32_t couleur) {
+    gl->SetTexture(nullptr);
+    gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+    gl->DrawPrimitive(Quad(0, 0, 1024, 768, couleur, 0, 0, 0, 1, 1));
+  }
+  static void AttendProche(Rgb a, Rgb b, int tolerance = 3) {
+    EXPECT_NEAR(a.r, b.r, tolerance);
+    EXPECT_NEAR(a.g, b.g, tolerance);
+    EXPECT_NEAR(a.b, b.b, tolerance);
+  }
+
+  SDL_Window* fenetre = nullptr;
+  std::unique_ptr<GlAffichage> gl;
+  std::string png =
+      (std::filesystem::temp_directory_path() / ("vash-gl-" + std::to_string(getpid()) + ".png"))
+          .string();
+  std::vector<unsigned char> pixels;
+};
+
+// A 2 x 1 texture: black on the left, white on the right.
+Texture NoirBlanc(bool cle) {
+  Texture t;
+  t.largeur = 2;
+  t.hauteur = 1;
+  t.pixels = {0, 0xFFFF};
+  t.cleNoire = cle;
+  return t;
+}
+
+TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
+  Fond(CreateColorRGB(1, 0, 0));
+  Texture cle = NoirBlanc(true), sansCle = NoirBlanc(false);
+  gl->Televerse(cle);
+  gl->Televerse(sansCle);
+  gl->SetTexture(&cle);
+  // Texel centres only: u 0.25 is the black texel, 0.75 the white one.
+  gl->DrawPrimitive(Quad(0, 0, 100, 100, Gris(1), 0, 0.25f, 0, 0.25f, 1));
+  gl->DrawPrimitive(Quad(100, 0, 200, 100, Gris(1), 0, 0.75f, 0, 0.75f, 1));
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+  gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::Zero));
+  gl->SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::SrcColor));
+  gl->DrawPrimitive(Quad(200, 0, 300, 100, Gris(1), 0, 0.25f, 0, 0.25f, 1));
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+  gl->SetTexture(&sansCle);
+  gl->DrawPrimitive(Quad(300, 0, 400, 100, Gris(1), 0, 0.25f, 0, 0.25f, 1));
+  Lit();
+  AttendProche(Pixel(50, 50), {255, 0, 0});
+  AttendProche(Pixel(150, 50), {255, 255, 255});
+  AttendProche(Pixel(250, 50), {255, 0, 0});  // multiplied by a keyed black: unchanged
+  AttendProche(Pixel(350, 50), {0, 0, 0});    // without a key black is drawn
+  AttendProche(Pixel(500, 50), {255, 0, 0});
+}
+
+TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
+  Texture t;
+  t.largeur = t.hauteur = 1;
+  t.pixels = {uint16_t(16 << 11 | 32 << 5 | 16)};  // about 0.5 grey
+  gl->Televerse(t);
+  gl->SetTexture(&t);
+  gl->DrawPrimitive(
+      Quad(0, 0, 100, 100, CreateColorRGB(1, 0.5, 0), CreateColorRGB(0, 0, 0.25), 0, 0, 1, 1));
+  gl->SetTexture(nullptr);  // untextured: the diffuse colour itself
+  gl->DrawPrimitive(Quad(100, 0, 200, 100, CreateColorRGB(0.2, 0.4, 0.6), Gris(0.5), 0, 0, 1, 1));
+  Lit();
+  AttendProche(Pixel(50, 50), {132, 66, 64});
+  AttendProche(Pixel(150, 50), {179, 230, 255});
+}
+
+TEST_F(Gl, BlendFactorsOnAKnownBackground) {
+  const Rgb fond{128, 64, 255}, source{128, 128, 128};
+  auto attendu = [&](Melange s, Melange d) {
+    auto f = [](Melange m, double src, double dst) {
+      switch (m) {
+        case Melange::One:
+          return 1.0;
+        case Melange::Zero:
+          return 0.0;
+        case Melange::SrcColor:
+          return src;
+        case Melange::InvSrcColor:
+          return 1 - src;
+        case Melange::DestColor:
+          return dst;
+      }
+      return 0.0;
+    };
+    auto canal = [&](int sc, int dc) {
+      const double a = sc / 255.0, b = dc / 255.0;
+      return int(std::min(1.0, a * f(s, a, b) + b * f(d, a, b)) * 255 + 0.5);
+    };
+    return Rgb{canal(source.r, fond.r), canal(source.g, fond.g), canal(source.b, fond.b)};
+  };
+  Fond(CreateColorRGB(128 / 255.0, 64 / 255.0, 1));
+  const std::vector<std::pair<Melange, Melange>> modes = {
+      {Melange::One, Melange::Zero},          {Melange::One, Melange::One},
+      {Melange::Zero, Melange::SrcColor},     {Melange::One, Melange::InvSrcColor},
+      {Melange::DestColor, Melange::Zero},    {Melange::Zero, Melange::One},
+      {Melange::SrcColor, Melange::DestColor}};
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+  for (size_t i = 0; i < modes.size(); ++i) {
+    gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(modes[i].first));
+    gl->SetRenderState(EtatRendu::DestBlend, uint32_t(modes[i].second));
+    const float x = float(i) * 100;
+    gl->DrawPrimitive(Quad(x, 0, x + 100, 100,
+                           CreateColorRGB(128 / 255.0, 128 / 255.0, 128 / 255.0), 0, 0, 0, 1, 1));
+  }
+  Lit();
+  for (size_t i = 0; i < modes.size(); ++i) {
+    SCOPED_TRACE(i);
+    AttendProche(Pixel(int(i) * 100 + 50, 50), attendu(modes[i].first, modes[i].second));
+  }
+}
+
+TEST_F(Gl, ViewportClipsScreenQuadsAndProjectsLitVertices) {
+  gl->SetViewport(0, 128, 1024, 512);
+  gl->DrawPrimitive(Quad(-500, -500, 1500, 1500, Gris(1), 0, 0, 0, 1, 1));
+  Lit();
+  AttendProche(Pixel(10, 100), {0, 0, 0});
+  AttendProche(Pixel(10, 130), {255, 255, 255});
+  AttendProche(Pixel(10, 700), {0, 0, 0});
+
+  ASSERT_TRUE(gl->BeginScene());
+  gl->Clear();
+  Matrice identite, projection;
+  for (int i = 0; i < 4; ++i) identite.m[i][i] = 1;
+  projection.m[0][0] = projection.m[1][1] = 1;
+  projection.m[2][2] = 1000.0f / 999;
+  projection.m[2][3] = 1;
+  projection.m[3][2] = -1000.0f / 999;
+  gl->SetTransform(Transformation::Vue, identite);
+  gl->SetTransform(Transformation::Projection, projection);
+  gl->SetViewport(512, 128, 512, 512);
+  // A square at depth 10 reaching half way to the edges of the view.
+  QuadL q{SommetL{-5, 5, 10, Gris(1), 0, 0, 0}, SommetL{5, 5, 10, Gris(1), 0, 1, 0},
+          SommetL{-5, -5, 10, Gris(1), 0, 0, 1}, SommetL{5, -5, 10, Gris(1), 0, 1, 1}};
+  gl->DrawPrimitive(q);
+  Lit();
+  AttendProche(Pixel(768, 384), {255, 255, 255});
+  AttendProche(Pixel(700, 384), {255, 255, 255});
+  AttendProche(Pixel(600, 384), {0, 0, 0});
+  AttendProche(Pixel(300, 384), {0, 0, 0});
+}
+
+}  // namespace
+}  // namespace vash
