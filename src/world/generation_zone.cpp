@@ -224,20 +224,26 @@ bool ToutAccessible(const Jeu& jeu) {
   return true;
 }
 
+void VideAccessibles(Jeu& jeu) {
+  for (int x = 1; x <= 4; ++x)
+    for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = FAUX;
+}
+
 // Opens random passages until every room is reached from (1, 1); after sixteen openings that
-// still leave a room cut off, starts again from closed walls.
+// still leave a room cut off, starts again from closed walls. The rooms reached change only
+// when a passage opens, so the fill runs only then.
 void CreuseLabyrinthe(Jeu& jeu, int z) {
   Zone& zone = jeu.zones[size_t(z)];
   for (;;) {
     FermePassages(zone);
     int ouverts = 0;
     while (ouverts < 16) {
-      for (int x = 1; x <= 4; ++x)
-        for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = FAUX;
       const int x = int(std::nearbyint(jeu.r() * 2.999 + 1));
       const int y = int(std::nearbyint(jeu.r() * 2.999 + 1));
       const int d = int(std::nearbyint(jeu.r() * 2.9999));
-      if (OuvrePassage(zone, x, y, d)) ++ouverts;
+      if (!OuvrePassage(zone, x, y, d)) continue;
+      ++ouverts;
+      VideAccessibles(jeu);
       MarqueAccessibles(jeu, 1, 1, z);
       if (ToutAccessible(jeu)) return;
     }

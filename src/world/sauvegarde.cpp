@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "shell/jeu.h"
 #include "shell/shell.h"
@@ -23,10 +22,13 @@ std::string Chemin(const Jeu& jeu, const std::string& nom) {
 
 // The whole file, or nothing when it cannot be opened (it is never created here).
 std::optional<std::string> LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
+  std::ifstream f(chemin, std::ios::binary | std::ios::ate);
   if (!f) return std::nullopt;
-  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
+  const std::streamoff taille = f.tellg();
+  if (taille < 0) return std::nullopt;
+  std::string octets(size_t(taille), '\0');
+  f.seekg(0);
+  if (!f.read(octets.data(), taille)) return std::nullopt;
   return octets;
 }
 

@@ -1,0 +1,57 @@
+// The world's costs: a whole new game, and a save and a load of a slot.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "shell/jeu.h"
+#include "world/univers.h"
+
+namespace vash {
+namespace {
+
+// A save folder whose marker says the first start is done, so a new game writes nothing.
+struct DossierBanc {
+  DossierBanc() {
+    std::string modele = (std::filesystem::temp_directory_path() / "vash-banc-XXXXXX").string();
+    if (mkdtemp(modele.data())) chemin = modele;
+    std::ofstream(chemin + "/FirstRun.dat", std::ios::binary) << '\1';
+  }
+  ~DossierBanc() {
+    std::error_code ec;
+    std::filesystem::remove_all(chemin, ec);
+  }
+  std::string chemin;
+};
+
+void BM_NouvellePartie(benchmark::State& state) {
+  DossierBanc dossier;
+  auto jeu = std::make_unique<Jeu>();
+  jeu->dossierSauvegarde = dossier.chemin;
+  for (auto _ : state) NouvellePartie(*jeu);
+}
+BENCHMARK(BM_NouvellePartie)->Unit(benchmark::kMillisecond);
+
+void BM_SauverPartie(benchmark::State& state) {
+  DossierBanc dossier;
+  auto jeu = std::make_unique<Jeu>();
+  jeu->dossierSauvegarde = dossier.chemin;
+  NouvellePartie(*jeu);
+  for (auto _ : state) benchmark::DoNotOptimize(SauverPartie(*jeu, "save1.dat"));
+}
+BENCHMARK(BM_SauverPartie)->Unit(benchmark::kMillisecond);
+
+void BM_ChargerPartie(benchmark::State& state) {
+  DossierBanc dossier;
+  auto jeu = std::make_unique<Jeu>();
+  jeu->dossierSauvegarde = dossier.chemin;
+  NouvellePartie(*jeu);
+  SauverPartie(*jeu, "save1.dat");
+  for (auto _ : state) benchmark::DoNotOptimize(ChargerPartie(*jeu, "save1.dat"));
+}
+BENCHMARK(BM_ChargerPartie)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vash
