@@ -1,10 +1,190 @@
 #include "shell/sdl_launcher.h"
 
+#include <SDL_ttf.h>
+
+#include <memory>
+#include <vector>
+
 namespace vash {
 
-// Until the launcher windows land, the game starts at once.
-bool LanceFenetresLanceur(const std::string&) {
-  return true;
+namespace {
+
+// The windows were laid out in twips: 15 to a pixel.
+constexpr int Px(int twips) {
+  return twips / 15;
+}
+
+constexpr const char* POLICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int TAILLE_TEXTE = 10;
+constexpr int TAILLE_GRANDE = 17;  // the two headline labels of the mailing-list notice
+
+struct Etiquette {
+  int gauche, haut, largeur;  // twips
+  const char* texte;          // UTF-8
+  bool grande = false;
+};
+
+const std::vector<Etiquette>& Etiquettes(int numero) {
+  static const std::vector<Etiquette> form2 = {
+      {6720, 240, 4095,
+       "Pour assurer le bon fonctionnement du jeu et jouer dans les meilleures conditions ::"},
+      {6720, 960, 4095,
+       "1 Fermez tout logiciel employant les hautes ressources video (lecteur de média, jeu "
+       "video, etc)"},
+      {6720, 1440, 4095,
+       "2 Fermez également tout logiciel susceptible de produire du son ou de la musique."},
+      {6720, 1920, 4095,
+       "3 Vous avez besoin de DirectX installé sur votre ordinateur pour jouer. Pour le "
+       "télécharger rendez vous sur www.microsoft.com/directx"},
+      {6720, 2640, 4095,
+       "4 Nous vous conseillons vivement de vous munir d'un cahier et d'un stylo, et de prendre "
+       "note de toutes les informations que vous récolterez pendant la partie."},
+      {0, 5640, 3855, "Vashmire, par ses auteurs"},
+  };
+  static const std::vector<Etiquette> form22 = {
+      {6120, 360, 4815, "Inscrivez vous à la mailing list !", true},
+      {6120, 1200, 4095, "Pourquoi vous inscrire à la mailing list ?"},
+      {6120, 1560, 4815,
+       "1 Parce que ainsi vous serez tenu au courant de chaque amélioration du jeu, et serez "
+       "donc assuré de disposer de la version la plus complete."},
+      {6120, 2280, 4815,
+       "2 Parce que des nouveaux bugs sont détectés et vaincus chaque jour et qu'il vaut mieux "
+       "télécharger les mises à jour."},
+      {6120, 2880, 4815,
+       "3 Parce que Vashmire c'est aussi un album musical et un roman, et que vous serez ainsi "
+       "les premiers au courant de leur sortie."},
+      {6120, 3600, 4815,
+       "4 Parce qu'il y aura probablement bientot d'autres jeux développant une ambiance "
+       "similaire à celui ci, mais tenant compte de toutes les améliorations proposées par les "
+       "joueurs."},
+      {6120, 4560, 4815, "Rendez vous à l'adresse:"},
+      {6120, 4800, 4815, "vashmire.example.org", true},
+      {0, 5640, 3855, "Vashmire, par ses auteurs"},
+  };
+  return numero == 1 ? form2 : form22;
+}
+
+const char* Titre(int numero) {
+  return numero == 1 ? "Vashmire version de test numéro 1" : "Inscrivez vous à la mailing list !";
+}
+
+constexpr SDL_Rect BOUTON{Px(9480), Px(5400), Px(1335), Px(495)};
+
+struct Surface {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfaceP = std::unique_ptr<SDL_Surface, Surface>;
+
+SurfaceP Image(const std::string& dossier, const std::string& nom) {
+  return SurfaceP(SDL_LoadBMP((dossier + "/lanceur/" + nom).c_str()));
+}
+
+void Copie(SDL_Renderer* rendu, SDL_Surface* s, SDL_Rect cible) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(rendu, s);
+  if (!t) return;
+  SDL_RenderCopy(rendu, t, nullptr, &cible);
+  SDL_DestroyTexture(t);
+}
+
+void Texte(SDL_Renderer* rendu, TTF_Font* police, const char* texte, int x, int y, int largeur,
+           SDL_Color couleur) {
+  if (!police) return;
+  SurfaceP s(TTF_RenderUTF8_Blended_Wrapped(police, texte, couleur, Uint32(largeur)));
+  if (s) Copie(rendu, s.get(), {x, y, s->w, s->h});
+}
+
+// A plain button when its picture is missing.
+void BoutonSimple(SDL_Renderer* rendu, TTF_Font* police) {
+  SDL_SetRenderDrawColor(rendu, 192, 192, 192, 255);
+  SDL_RenderFillRect(rendu, &BOUTON);
+  SDL_SetRenderDrawColor(rendu, 64, 64, 64, 255);
+  SDL_RenderDrawRect(rendu, &BOUTON);
+  if (!police) return;
+  SurfaceP s(TTF_RenderUTF8_Blended(police, "Jouer", SDL_Color{0, 0, 0, 255}));
+  if (s) {
+    Copie(rendu, s.get(),
+          {BOUTON.x + (BOUTON.w - s->w) / 2, BOUTON.y + (BOUTON.h - s->h) / 2, s->w, s->h});
+  }
+}
+
+bool DansBouton(int x, int y) {
+  const SDL_Point p{x, y};
+  return SDL_PointInRect(&p, &BOUTON);
+}
+
+}  // namespace
+
+SDL_Rect TailleLanceur() {
+  return {0, 0, Px(10980), Px(5955)};
+}
+
+void DessineLanceur(SDL_Renderer* rendu, int numero, const std::string& dossierDonnees) {
+  const bool ttfDemarre = TTF_WasInit() > 0;
+  if (!ttfDemarre) TTF_Init();
+  TTF_Font* police = TTF_OpenFont(POLICE, TAILLE_TEXTE);
+  TTF_Font* grande = TTF_OpenFont(POLICE, TAILLE_GRANDE);
+  SDL_SetRenderDrawColor(rendu, 0, 0, 0, 255);
+  SDL_RenderClear(rendu);
+  if (SurfaceP fond = Image(dossierDonnees, numero == 1 ? "fond1.bmp" : "fond2.bmp")) {
+    Copie(rendu, fond.get(), {0, 0, fond->w, fond->h});
+  }
+  const SDL_Color blanc{255, 255, 255, 255};  // the highlighted-text colour
+  for (const Etiquette& e : Etiquettes(numero)) {
+    Texte(rendu, e.grande ? grande : police, e.texte, Px(e.gauche), Px(e.haut), Px(e.largeur),
+          blanc);
+  }
+  if (SurfaceP bouton = Image(dossierDonnees, numero == 1 ? "jouer1.bmp" : "jouer2.bmp")) {
+    Copie(rendu, bouton.get(), BOUTON);
+  } else {
+    BoutonSimple(rendu, police);
+  }
+  if (police) TTF_CloseFont(police);
+  if (grande) TTF_CloseFont(grande);
+  if (!ttfDemarre) TTF_Quit();
+}
+
+bool MontreFenetreLanceur(int numero, const std::string& dossierDonnees) {
+  const SDL_Rect taille = TailleLanceur();
+  SDL_Window* fenetre = SDL_CreateWindow(Titre(numero), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, taille.w, taille.h, 0);
+  if (!fenetre) return true;  // no window system to ask: go on to the game
+  if (SurfaceP icone = Image(dossierDonnees, "icone.bmp")) SDL_SetWindowIcon(fenetre, icone.get());
+  SDL_Renderer* rendu = SDL_CreateRenderer(fenetre, -1, 0);
+  if (!rendu) rendu = SDL_CreateRenderer(fenetre, -1, SDL_RENDERER_SOFTWARE);
+  auto dessine = [&] {
+    if (!rendu) return;
+    DessineLanceur(rendu, numero, dossierDonnees);
+    SDL_RenderPresent(rendu);
+  };
+  dessine();
+  bool choix = false, fini = false;
+  SDL_Event e;
+  while (!fini && SDL_WaitEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        fini = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) fini = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) dessine();
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && DansBouton(e.button.x, e.button.y)) {
+          choix = fini = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (rendu) SDL_DestroyRenderer(rendu);
+  SDL_DestroyWindow(fenetre);
+  return choix;
+}
+
+bool LanceFenetresLanceur(const std::string& dossierDonnees) {
+  // "Jouer" of the advice window always leads to the mailing-list notice first.
+  return MontreFenetreLanceur(1, dossierDonnees) && MontreFenetreLanceur(2, dossierDonnees);
 }
 
 }  // namespace vash

@@ -1,0 +1,91 @@
+// The launcher windows: their order, their closing, and their picture.
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "shell/sdl_launcher.h"
+
+namespace vash {
+namespace {
+
+class Lanceur : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+
+  // Events sent to the launcher once it waits: each a click on "Jouer" or a close.
+  static Uint32 Envoie(Uint32, void* param) {
+    auto* suite = static_cast<std::vector<bool>*>(param);
+    if (suite->empty()) return 0;
+    SDL_Event e{};
+    if (suite->front()) {
+      e.type = SDL_MOUSEBUTTONUP;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = 632 + 40;
+      e.button.y = 360 + 15;
+    } else {
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = SDL_WINDOWEVENT_CLOSE;
+    }
+    suite->erase(suite->begin());
+    SDL_PushEvent(&e);
+    return 100;
+  }
+  bool Joue(std::vector<bool> suite) {
+    SDL_TimerID t = SDL_AddTimer(100, Envoie, &suite);
+    const bool r = LanceFenetresLanceur(VASH_GAME_DIR);
+    SDL_RemoveTimer(t);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    return r;
+  }
+};
+
+TEST_F(Lanceur, TheGameStartsOnlyAfterBothJouerButtons) {
+  EXPECT_TRUE(Joue({true, true}));
+  EXPECT_FALSE(Joue({true, false}));  // Jouer then closing the mailing-list notice
+  EXPECT_FALSE(Joue({false}));        // closing the first window ends the program
+}
+
+TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
+  const SDL_Rect taille = TailleLanceur();
+  for (int numero : {1, 2}) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    TTF_Init();
+    DessineLanceur(r, numero, "/nonexistent");  // no pictures: black, and a plain button
+    SDL_RenderPresent(r);
+    auto pixel = [&](int x, int y) {
+      return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
+    };
+    int blancs = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 400; x < taille.w; ++x) blancs += pixel(x, y) == 0xFFFFFF;
+    EXPECT_GT(blancs, 100) << numero;                 // the labels' white text on the right
+    EXPECT_EQ(pixel(100, 100), 0u) << numero;         // the black background on the left
+    EXPECT_EQ(pixel(634, 362), 0xC0C0C0u) << numero;  // the plain "Jouer" button
+    if (const char* d = std::getenv("VASH_LANCEUR_PNG")) {
+      SDL_Surface* s2 =
+          SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
+      SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(s2);
+      DessineLanceur(r2, numero, VASH_GAME_DIR);
+      SDL_RenderPresent(r2);
+      const std::string f = std::string(d) + "/lanceur" + std::to_string(numero) + ".png";
+      stbi_write_png(f.c_str(), s2->w, s2->h, 4, s2->pixels, s2->pitch);
+      SDL_DestroyRenderer(r2);
+      SDL_FreeSurface(s2);
+    }
+    TTF_Quit();
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+  }
+}
+
+}  // namespace
+}  // namespace vash
