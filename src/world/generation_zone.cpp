@@ -231,7 +231,8 @@ void VideAccessibles(Jeu& jeu) {
 
 // Opens random passages until every room is reached from (1, 1); after sixteen openings that
 // still leave a room cut off, starts again from closed walls. The rooms reached change only
-// when a passage opens, so the fill runs only then.
+// when a passage opens, and sixteen rooms cannot all be joined by fewer than fifteen passages,
+// so the fill runs only after the fifteenth and the sixteenth opening.
 void CreuseLabyrinthe(Jeu& jeu, int z) {
   Zone& zone = jeu.zones[size_t(z)];
   for (;;) {
@@ -242,7 +243,7 @@ void CreuseLabyrinthe(Jeu& jeu, int z) {
       const int y = int(std::nearbyint(jeu.r() * 2.999 + 1));
       const int d = int(std::nearbyint(jeu.r() * 2.9999));
       if (!OuvrePassage(zone, x, y, d)) continue;
-      ++ouverts;
+      if (++ouverts < 15) continue;
       VideAccessibles(jeu);
       MarqueAccessibles(jeu, 1, 1, z);
       if (ToutAccessible(jeu)) return;
