@@ -1,0 +1,72 @@
+// data2/s010: the font, a 16 x 16 grid of Windows-1252 glyphs (code c in row c / 16, column
+// c % 16), white on black. The game draws the cells 6 x 20 at grey 0.5, added: the glyphs fill
+// their cells in width and the cells are not much larger than on screen, so thin strokes
+// survive the filtering.
+#include <stb_truetype.h>
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "generateurs.h"
+#include "image.h"
+
+namespace vash::assetgen {
+
+namespace {
+
+constexpr int kCaseL = 12, kCaseH = 32;
+
+// Unicode of the Windows-1252 codes 0x80..0x9F (0 where the code is unused).
+const int kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int Unicode(int code) {
+  if (code < 32 || code == 127) return 0;
+  if (code >= 0x80 && code < 0xA0) return kCp1252[code - 0x80];
+  return code;
+}
+
+void Police(const Contexte& c) {
+  std::ifstream f(c.police, std::ios::binary);
+  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(f)),
+                                 std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  if (ttf.empty() || !stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)))
+    throw std::runtime_error("cannot read the font " + c.police);
+  int ascent, descent, gap, avance, lsb;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  stbtt_GetCodepointHMetrics(&info, 'M', &avance, &lsb);
+  // Width: one advance fills the cell; height: ascent to descent fill it but for a margin.
+  const float sx = (kCaseL + 0.5f) / avance, sy = (kCaseH - 3.0f) / (ascent - descent);
+  Image im(16 * kCaseL, 16 * kCaseH);
+  for (int code = 0; code < 256; ++code) {
+    int u = Unicode(code);
+    if (!u || !stbtt_FindGlyphIndex(&info, u)) continue;
+    int l, h, ox, oy;
+    unsigned char* bitmap = stbtt_GetCodepointBitmap(&info, sx, sy, u, &l, &h, &ox, &oy);
+    const int bx = (code % 16) * kCaseL, by = (code / 16) * kCaseH + 1;
+    const int base = static_cast<int>(std::lround(ascent * sy));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < l; ++x) {
+        int px = bx + x + static_cast<int>(std::floor(lsb * 0)) + ox, py = by + base + oy + y;
+        if (px < bx || px >= bx + kCaseL || py < by - 1 || py >= by - 1 + kCaseH) continue;
+        float v = bitmap[y * l + x] / 255.0f;
+        Couleur& p = im.at(px, py);
+        p = Gris(std::max(p.r, std::min(1.0f, v * 1.3f)));
+      }
+    stbtt_FreeBitmap(bitmap, nullptr);
+  }
+  EcritBmp8(im, (c.jeu / "data2" / "s010.bmp").string(), false);
+}
+
+}  // namespace
+
+void AjoutePolice(Taches& t, const Contexte& c) {
+  t.Ajoute([&c] { Police(c); });
+}
+
+}  // namespace vash::assetgen

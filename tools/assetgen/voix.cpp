@@ -1,0 +1,122 @@
+// voice/L<zone>/iNNN.wav and iNNN.txt: the guides' lines, spoken by espeak-ng's French voice with
+// a setting of its own for each of the seven faces, then given the echo of the caves. The text
+// files are Windows-1252, as the game shows them.
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "dsp.h"
+#include "generateurs.h"
+#include "voix_textes.h"
+
+#ifndef VASH_ESPEAK
+#define VASH_ESPEAK "espeak-ng"
+#endif
+
+namespace vash::assetgen {
+
+namespace {
+
+struct Reglage {
+  const char* variante;
+  int hauteur, vitesse;
+  float caverne, mouille;
+};
+
+// Faces 1..7: the old hermit, the pale woman, the miner, the masked monk, the guardian, the
+// blind oracle, the apparition.
+const Reglage kReglages[8] = {
+    {},
+    {"fr+grandpa", 38, 138, 1.0f, 0.22f},
+    {"fr+f2", 58, 150, 1.1f, 0.25f},
+    {"fr+m3", 42, 158, 0.9f, 0.2f},
+    {"fr+croak", 30, 135, 1.2f, 0.28f},
+    {"fr+m7", 22, 140, 1.4f, 0.3f},
+    {"fr+f4", 66, 138, 1.2f, 0.3f},
+    {"fr+m6", 12, 130, 2.0f, 0.45f},
+};
+
+// UTF-8 to Windows-1252; throws on a character the code page lacks.
+std::string Cp1252(const std::string& utf8) {
+  std::string r;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = utf8[i];
+    unsigned u;
+    int n;
+    if (c < 0x80)
+      u = c, n = 1;
+    else if ((c & 0xE0) == 0xC0)
+      u = c & 0x1F, n = 2;
+    else if ((c & 0xF0) == 0xE0)
+      u = c & 0x0F, n = 3;
+    else
+      u = c & 0x07, n = 4;
+    for (int k = 1; k < n; ++k) u = (u << 6) | (utf8[i + k] & 0x3F);
+    i += n;
+    if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
+      r += static_cast<char>(u);
+      continue;
+    }
+    switch (u) {
+      case 0x0152:
+        r += '\x8C';
+        break;
+      case 0x0153:
+        r += '\x9C';
+        break;
+      case 0x2019:
+        r += '\x92';
+        break;
+      case 0x2026:
+        r += '\x85';
+        break;
+      case 0x2013:
+        r += '\x96';
+        break;
+      case 0x2014:
+        r += '\x97';
+        break;
+      case 0x20AC:
+        r += '\x80';
+        break;
+      default:
+        throw std::runtime_error("character outside Windows-1252 in a voice line");
+    }
+  }
+  return r;
+}
+
+// Voice lines are written with their face's echo; the apparition's voice also trembles.
+void Ligne(const Contexte& c, const Repliques& r, size_t k) {
+  const std::string texte = Cp1252(r.lignes[k]);
+  if (texte.size() > 246) throw std::runtime_error("voice line too long for the message area");
+  char nom[16];
+  std::snprintf(nom, sizeof nom, "i%03zu", k);
+  const fs::path dossier = c.jeu / "voice" / ("L" + std::to_string(r.zone));
+  fs::create_directories(dossier);
+  std::ofstream(dossier / (std::string(nom) + ".txt"), std::ios::binary) << texte;
+
+  const std::string base = "L" + std::to_string(r.zone) + "_" + nom;
+  const fs::path source = c.travail / (base + ".txt"), brut = c.travail / (base + ".wav");
+  std::ofstream(source, std::ios::binary) << r.lignes[k];
+  const Reglage& g = kReglages[r.visage];
+  Lance({VASH_ESPEAK, "-v", g.variante, "-p", std::to_string(g.hauteur), "-s",
+         std::to_string(g.vitesse), "-g", "4", "-w", brut.string(), "-f", source.string()});
+  Signal s = LitWav(brut.string());
+  if (r.visage == 7)
+    for (size_t i = 0; i < s.size(); ++i) s[i] *= 0.75f + 0.25f * std::sin(2 * kPi * 31 * Temps(i));
+  s.insert(s.end(), static_cast<size_t>(0.6f * kFrequence), 0.0f);  // room for the echo to die
+  Caverne(s, g.caverne, g.mouille, 0.6f);
+  Normalise(s, 0.85f);
+  Fondu(s, 0.005f, 0.3f);
+  EcritWav(s, (dossier / (std::string(nom) + ".wav")).string());
+}
+
+}  // namespace
+
+void AjouteVoix(Taches& t, const Contexte& c) {
+  for (const Repliques& r : TextesDesGuides())
+    for (size_t k = 0; k < r.lignes.size(); ++k) t.Ajoute([&c, &r, k] { Ligne(c, r, k); });
+}
+
+}  // namespace vash::assetgen
