@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vash {
 
@@ -141,8 +142,9 @@ double MixerMusique::Position() {
 
 double MixerMusique::FinPosition() {
   if (!musique_) return 0;
+  // An unknown length never matches a position, except the end seen by Position.
   const double d = Mix_MusicDuration(musique_);
-  return d < 0 ? 0 : d;
+  return d < 0 ? std::numeric_limits<double>::infinity() : d;
 }
 
 void MixerMusique::Positionne(double secondes) {

@@ -8,11 +8,24 @@ namespace {
 
 using ::testing::ElementsAre;
 
-using Attaque = void (Personnages::*)(Jeu&);
-constexpr Attaque MORAL = &Personnages::ataque_moral;
-constexpr Attaque INTELLECT = &Personnages::ataque_intellect;
-constexpr Attaque COURAGE = &Personnages::ataque_courage;
-constexpr Attaque CONFIANCE = &Personnages::ataque_confiance;
+enum Attaque { MORAL, INTELLECT, COURAGE, CONFIANCE };
+
+void Lance(Personnages& p, Jeu& jeu, Attaque a) {
+  switch (a) {
+    case MORAL:
+      p.ataque_moral(jeu);
+      break;
+    case INTELLECT:
+      p.ataque_intellect(jeu);
+      break;
+    case COURAGE:
+      p.ataque_courage(jeu);
+      break;
+    case CONFIANCE:
+      p.ataque_confiance(jeu);
+      break;
+  }
+}
 
 void PorteMasque(Jeu& jeu, std::optional<Integer> masque) {
   jeu.joueur.inventaire = {Objet{1, 2, FAUX}};
@@ -35,7 +48,7 @@ TEST_F(Combat, AnAttackLowersItsOwnDefenceByOneOrTwoUnderTheSpeciesMask) {
   for (const auto& c : cas) {
     Place(3, 4);
     PorteMasque(*jeu, c.masque);
-    (p.*c.attaque)(*jeu);
+    Lance(p, *jeu, c.attaque);
     EXPECT_EQ(p.*c.defense, c.reste);
     double somme = p.defense_moral + p.defense_intellect + p.defense_courage + p.defense_confiance;
     EXPECT_EQ(somme, 15 + c.reste) << "only the attacked attribute moves";
@@ -98,7 +111,7 @@ TEST_F(Combat, TheBlackPriestFallsOnlyToCourageConfianceMoral) {
   for (const auto& c : cas) {
     Place(3, 13, 1);
     jeu->joueur.pretresVaincus = 0;
-    for (Attaque a : c.suite) (p.*a)(*jeu);
+    for (Attaque a : c.suite) Lance(p, *jeu, a);
     EXPECT_EQ(p.etapePretre, c.etape);
     EXPECT_EQ(SalleCourante().espece == -1, c.etape == 3);
     EXPECT_EQ(jeu->joueur.pretresVaincus, c.etape == 3 ? 1 : 0);
@@ -112,7 +125,7 @@ TEST_F(Combat, TheThirdPriestCallsTheElevatorToZoneHundredAndTheFourthDoesNot) {
     Place(3, 13);
     SalleCourante().ascenseur = 0;
     jeu->joueur.pretresVaincus = avant;
-    for (Attaque a : {COURAGE, CONFIANCE, MORAL}) (p.*a)(*jeu);
+    for (Attaque a : {COURAGE, CONFIANCE, MORAL}) Lance(p, *jeu, a);
     EXPECT_EQ(jeu->joueur.pretresVaincus, avant + 1);
     EXPECT_EQ(SalleCourante().ascenseur, avant == 2 ? 100 : 0);
     EXPECT_EQ(jeu->transition.typeTransition, avant == 2 ? 1 : 6);
