@@ -321,10 +321,7 @@ void Creature(const Contexte& c, int n, int numero) {
       },
       [&](float x, float y) { return Peau(e, g, x, y, p); }, ecl);
   Traits(im, e, p);
-  // Keep the top row and the borders clear of the subject.
-  for (int y = 0; y < 512; ++y)
-    for (int x = 0; x < 512; ++x)
-      if (y < 2 || x < 2 || x > 509) im.cov(x, y) = 0;
+  im.BordVide(2);
   const fs::path dossier = c.jeu / "mutant" / ("e" + std::to_string(n));
   fs::create_directories(dossier);
   char nom[16];

@@ -297,8 +297,7 @@ void PortraitGuide(const Contexte& c, int m, int numero) {
   } else {
     Visage(im, g, numero, ExpressionDe(numero), 3000u + m * 71u);
   }
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 512; ++x) im.cov(x, y) = 0;
+  im.BordVide(3);
   const fs::path dossier = c.jeu / "mutant" / ("m" + std::to_string(m));
   fs::create_directories(dossier);
   char nom[16];
@@ -335,6 +334,7 @@ void Apparition(const Contexte& c, int numero) {
       im, 200, 270, 312, 340,
       [=](float x, float y) { return DEllipse(x, y, 256, 300, 26, 8 + 16 * souffle); },
       Hex(0x100828), true);
+  im.BordVide(3);
   const fs::path dossier = c.jeu / "mutant" / "m7";
   fs::create_directories(dossier);
   char nom[16];

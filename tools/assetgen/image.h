@@ -44,6 +44,14 @@ struct Image {
     im.couverture.assign(l * h, 0.0f);
     return im;
   }
+  // Clears the subject from a frame of the given width round the picture, so that its border
+  // is exact black.
+  void BordVide(int epaisseur) {
+    for (int y = 0; y < hauteur; ++y)
+      for (int x = 0; x < largeur; ++x)
+        if (x < epaisseur || y < epaisseur || x >= largeur - epaisseur || y >= hauteur - epaisseur)
+          couverture[y * largeur + x] = 0;
+  }
   Couleur& at(int x, int y) { return pixels[y * largeur + x]; }
   const Couleur& at(int x, int y) const { return pixels[y * largeur + x]; }
   float& cov(int x, int y) { return couverture[y * largeur + x]; }

@@ -102,9 +102,7 @@ void Plaque(const Contexte& c, int n) {
   Peint(
       im, 200, 90, 312, 170, [](float x, float y) { return DSegment(x, y, 256, 102, 256, 158, 3); },
       m.veine * 0.5f, true);
-  for (int y = 0; y < 512; ++y)
-    for (int x = 0; x < 512; ++x)
-      if (y < 2 || x < 2 || x > 509 || y > 509) im.cov(x, y) = 0;
+  im.BordVide(2);
   EcritBmp8(im, (c.jeu / "affi" / ("cav" + std::to_string(n) + ".bmp")).string(), true);
 }
 
@@ -179,9 +177,7 @@ void Coffre(const Contexte& c, int n) {
         Hex(0x140c08), true);
   }
   Lueur(im, lx, ly, 90, Hex(0x1a1408) * (0.5f + 0.1f * (n % 3)), 2);  // a dull gleam on the lock
-  for (int y = 0; y < 512; ++y)
-    for (int x = 0; x < 512; ++x)
-      if (y < 2 || x < 2 || x > 509 || y > 509) im.cov(x, y) = 0;
+  im.BordVide(2);
   EcritBmp8(im, (c.jeu / "coffres" / ("coffre" + std::to_string(n) + ".bmp")).string(), true);
 }
 
