@@ -1,4 +1,7 @@
 // The one character: what a new character resets and what it inherits from the previous one.
+#include <filesystem>
+#include <fstream>
+
 #include "combat_fixture.h"
 
 namespace vash {
@@ -47,6 +50,59 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
   EXPECT_EQ(p.raisonDetreConvaincu, 9);
   EXPECT_EQ(p.argumentDetreConvaincu, 10);
   EXPECT_EQ(p.argument2DetreConvaincu, 11);
+}
+
+// A 2 x 2 picture of 24-bit BMP, all one colour.
+void EcritBmp(const std::filesystem::path& f, unsigned char gris) {
+  std::ofstream w(f, std::ios::binary);
+  const auto mot = [&](uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) w.put(char((v >> (8 * i)) & 0xFF));
+  };
+  w << "BM";
+  mot(70, 4);
+  mot(0, 4);
+  mot(54, 4);
+  mot(40, 4);
+  mot(2, 4);
+  mot(2, 4);
+  mot(1, 2);
+  mot(24, 2);
+  mot(0, 4);
+  mot(16, 4);
+  mot(2835, 4);
+  mot(2835, 4);
+  mot(0, 4);
+  mot(0, 4);
+  for (int ligne = 0; ligne < 2; ++ligne) {
+    for (int i = 0; i < 6; ++i) w.put(char(gris));
+    w.put(0);
+    w.put(0);
+  }
+}
+
+TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters) {
+  const auto dossier = std::filesystem::temp_directory_path() / "vash-charger-e3";
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier / "mutant" / "e3");
+  EcritBmp(dossier / "mutant" / "e3" / "s000.bmp", 200);
+  EcritBmp(dossier / "mutant" / "e3" / "s002.bmp", 100);
+  jeu->dossierDonnees = dossier.string();
+  auto ancienne1 = std::make_shared<Texture>();
+  auto ancienne2 = std::make_shared<Texture>();
+  jeu->texturesPerso[1] = ancienne1;
+  jeu->texturesPerso[2] = ancienne2;
+
+  p.cree("e3", "M4", "peu importe", 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0);
+  p.Charger(*jeu);
+  std::filesystem::remove_all(dossier);
+
+  ASSERT_NE(jeu->texturesPerso[0], nullptr);
+  EXPECT_EQ(jeu->texturesPerso[0]->largeur, 2);
+  EXPECT_TRUE(jeu->texturesPerso[0]->cleNoire) << "black is transparent";
+  EXPECT_EQ(jeu->texturesPerso[1], ancienne1);
+  ASSERT_NE(jeu->texturesPerso[2], ancienne2);
+  EXPECT_TRUE(jeu->texturesPerso[2]->cleNoire);
+  EXPECT_EQ(jeu->texturesPerso[3], nullptr);
 }
 
 TEST_F(Combat, LoadingPicturesDoesNotCountAsFrameTime) {
