@@ -16,6 +16,15 @@ uint32_t Lit32(const unsigned char* o) {
   return uint32_t(o[0]) | uint32_t(o[1]) << 8 | uint32_t(o[2]) << 16 | uint32_t(o[3]) << 24;
 }
 
+// The control mode reads and empties the list; without it only the latest sounds are kept.
+void Retient(Jeu& jeu, int numero) {
+  constexpr size_t MAX_RECENTS = 1024;
+  if (jeu.sonsRecents.size() >= MAX_RECENTS)
+    jeu.sonsRecents.erase(jeu.sonsRecents.begin(),
+                          jeu.sonsRecents.begin() + std::ptrdiff_t(MAX_RECENTS / 2));
+  jeu.sonsRecents.push_back(numero);
+}
+
 }  // namespace
 
 long CentibelsSon(double volume) {
@@ -53,7 +62,7 @@ void JoueSon(Jeu& jeu, int numero, double volume, bool boucle) {
   for (int canal = 0; canal < NB_CANAUX; ++canal) {
     if (jeu.audio->CanalOccupe(canal)) continue;
     jeu.audio->JoueSurCanal(canal, numero, CentibelsSon(volume), boucle);
-    jeu.sonsRecents.push_back(numero);
+    Retient(jeu, numero);
     return;
   }
   // All 21 voices busy: the sound is dropped.

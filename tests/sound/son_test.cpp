@@ -72,6 +72,12 @@ TEST_F(Son, TwentyOneSoundsPlayAtOnceAndTheTwentySecondIsDropped) {
   EXPECT_TRUE(audio.joues.back().boucle);
 }
 
+TEST_F(Son, OnlyTheLatestSoundsAreKeptForTheReport) {
+  for (int i = 0; i < 5000; ++i) JoueSon(*jeu, i % 201, 100, false);
+  EXPECT_LE(jeu->sonsRecents.size(), 1024u);
+  EXPECT_EQ(jeu->sonsRecents.back(), 4999 % 201);
+}
+
 TEST_F(Son, NumbersOutsideTheSlotsAreIgnored) {
   for (int n : {-1, 201, 5000}) JoueSon(*jeu, n, 100, false);
   EXPECT_TRUE(audio.joues.empty());
