@@ -1,5 +1,6 @@
 // Voice lines: their order, the withdrawn offer, the texts; and the face's animation.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,8 @@ struct Voix : Combat {
   fs::path dossier;
   Voix() {
     dossier = fs::temp_directory_path() /
-              ("vash-voix-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("vash-voix-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dossier);
     fs::create_directories(dossier / "voice" / "L1");
     jeu->dossierDonnees = dossier.string();

@@ -1,4 +1,6 @@
 // The one character: what a new character resets and what it inherits from the previous one.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -81,7 +83,8 @@ void EcritBmp(const std::filesystem::path& f, unsigned char gris) {
 }
 
 TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters) {
-  const auto dossier = std::filesystem::temp_directory_path() / "vash-charger-e3";
+  const auto dossier =
+      std::filesystem::temp_directory_path() / ("vash-charger-" + std::to_string(getpid()));
   std::filesystem::remove_all(dossier);
   std::filesystem::create_directories(dossier / "mutant" / "e3");
   EcritBmp(dossier / "mutant" / "e3" / "s000.bmp", 200);

@@ -1,5 +1,6 @@
 // The action list: its lists by mode, its four lines and what each action does.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -305,7 +306,7 @@ struct Emplacements : Actions {
   std::filesystem::path dossier;
   Emplacements() {
     dossier = std::filesystem::temp_directory_path() /
-              ("vash-slots-" +
+              ("vash-slots-" + std::to_string(getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);

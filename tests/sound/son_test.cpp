@@ -2,6 +2,7 @@
 #include "sound/son.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,9 @@ namespace fs = std::filesystem;
 struct Son : ::testing::Test {
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
   AudioEnregistreur& audio = *static_cast<AudioEnregistreur*>(jeu->audio);
-  fs::path dossier =
-      fs::temp_directory_path() /
-      ("vash-son-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path dossier = fs::temp_directory_path() /
+                     ("vash-son-" + std::to_string(getpid()) + "-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   Son() {
     fs::remove_all(dossier);
     fs::create_directories(dossier / "snd");
