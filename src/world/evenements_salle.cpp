@@ -1,5 +1,6 @@
 // What the player does in a room: read, search a safe, take a drug; and the two ends of a
 // fight, a character beaten or the player dead.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
