@@ -1,0 +1,69 @@
+// The game without its data: an empty data folder, then each data folder missing in turn. It
+// starts, greets, walks, rides the elevators, fights and draws, with empty slots where the
+// pictures and sounds would be.
+#include <filesystem>
+
+#include "e2e/menus_pilote.h"
+
+namespace vash::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A short game: the greeting, the equipment menu, the zones up to the first creature, one
+// attack. Every step must keep the game answering, in a sound mode.
+void JoueUnPeu(Binaire& jeu, const std::string& quoi) {
+  nlohmann::json e = jeu.AttendTransition();
+  ASSERT_EQ(e["modeJeu"], 4) << quoi;
+  ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation")) << quoi;
+  e = jeu.AttendTransition();
+  ASSERT_EQ(e["modeJeu"], 3) << quoi;
+  ASSERT_TRUE(ClicLigne(jeu, "Equipement")) << quoi;
+  ASSERT_TRUE(ClicLigne(jeu, "Masques")) << quoi;
+  ASSERT_TRUE(ClicLigne(jeu, "Retour")) << quoi;
+  e = JusquACreature(jeu);
+  ASSERT_EQ(e["modeJeu"], 4) << quoi;
+  ASSERT_GE(e["joueur"]["zoneCourante"].get<int>(), 2) << quoi;
+  for (int i = 0; i < 200 && e["sousMode"] == 666; ++i) {
+    jeu.Pas(10, 0.05);
+    e = jeu.Etat();
+  }
+  ASSERT_TRUE(ClicLigne(jeu, "Attaquer moral")) << quoi;
+  jeu.Pas(100, 0.05);
+  e = jeu.Etat();
+  EXPECT_GE(e["luminosite"].get<double>(), 0.0) << quoi;
+  const fs::path image = fs::path(jeu.sauvegardes.chemin) / "vue.png";
+  EXPECT_EQ(jeu.Commande("shot " + image.string())["ok"], true) << quoi;
+  EXPECT_TRUE(fs::exists(image)) << quoi;
+  EXPECT_EQ(jeu.Commande("quit")["ok"], true) << quoi;
+  EXPECT_EQ(jeu.Fin(), 0) << quoi;
+}
+
+TEST(DonneesAbsentes, TheGamePlaysWithAnEmptyDataFolder) {
+  DossierTemporaire vide;
+  Binaire jeu({"--data", vide.chemin});
+  JoueUnPeu(jeu, "empty folder");
+  // Nothing was written into the data folder.
+  EXPECT_TRUE(fs::is_empty(vide.chemin));
+}
+
+// Each folder of the generated data (and the music file) missing, the others in place.
+TEST(DonneesAbsentes, TheGamePlaysWithEachDataFolderMissing) {
+  const fs::path donnees = VASH_GAME_DIR;
+  if (!fs::exists(donnees / "data2")) GTEST_SKIP() << "this build generated no data";
+  for (const char* absent :
+       {"data2", "room2", "affi", "coffres", "mutant", "snd", "voice", "1.mp3"}) {
+    DossierTemporaire partiel;
+    for (const auto& f : fs::directory_iterator(donnees)) {
+      const std::string nom = f.path().filename().string();
+      if (nom == absent || nom.ends_with(".dat") || nom == "vashmire") continue;
+      fs::create_symlink(f.path(), fs::path(partiel.chemin) / nom);
+    }
+    Binaire jeu({"--data", partiel.chemin});
+    JoueUnPeu(jeu, std::string("without ") + absent);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace vash::e2e
