@@ -91,7 +91,10 @@ const Guide kGuides[6] = {
 constexpr float kCx = 256, kCy = 220;  // centre of the head
 
 float Tete(float x, float y) {
-  return DEllipse(x, y, kCx, kCy, 98, 128);
+  float crane = DEllipse(x, y, kCx, kCy - 12, 100, 118);
+  float machoire = DEllipse(x, y, kCx, kCy + 70, 66, 58);
+  float oreilles = DEllipse(std::fabs(x - kCx) + kCx, y, kCx + 98, kCy + 5, 14, 30);
+  return Union(Union(crane, machoire, 45), oreilles, 6);
 }
 float Buste(float x, float y) {
   float d = Union(DSegment(x, y, kCx, 320, kCx, 400, 46), DEllipse(x, y, kCx, 540, 235, 150), 30);
@@ -128,7 +131,7 @@ Couleur Tissu(Couleur c, uint32_t g, float x, float y) {
   return c * plis;
 }
 
-void Visage(Image& im, const Guide& g, int numero, const Expression& e, uint32_t graine) {
+void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
   Eclairage ecl;
   ecl.epaisseur = 60;
   ecl.rebord = Hex(0x404860);
@@ -143,8 +146,10 @@ void Visage(Image& im, const Guide& g, int numero, const Expression& e, uint32_t
         float n = 0.85f + 0.3f * Fbm(x / 30, y / 30, graine + 1, 4);
         if (g.coiffe == 3)
           n *= 1 - 0.35f * Lisse(0.6f, 0.8f, Fbm(x / 25, y / 25, graine + 2, 3));  // soot
-        float rides = (numero >= 0 && g.barbe) ? 0.9f + 0.1f * std::sin(y * 0.5f) : 1.0f;
-        return peau * (n * rides);
+        // Age lines for the old hermit, faint elsewhere.
+        float rides = 1 - (g.barbe ? 0.3f : 0.1f) * Lisse(0.75f, 0.95f, Crete(x / 40, y / 12, graine + 9, 3));
+        float joues = 1 - 0.12f * std::exp(-Longueur((std::fabs(x - kCx) - 55) / 30, (y - kCy - 40) / 30));
+        return peau * (n * rides * joues);
       },
       ecl);
   if (g.coiffe == 6) {  // tattooed lines
@@ -152,9 +157,9 @@ void Visage(Image& im, const Guide& g, int numero, const Expression& e, uint32_t
         im, 150, 100, 360, 360,
         [](float x, float y) {
           return std::fabs(std::fabs(std::sin((x - kCx) * 0.03f + y * 0.02f)) - 0.9f) * 20 +
-                 std::max(0.0f, DEllipse(x, y, kCx, kCy, 90, 120)) * 10 - 1.5f;
+                 std::max(0.0f, DEllipse(x, y, kCx, kCy, 90, 120)) * 10 - 1.0f;
         },
-        Hex(0x3a2a5a));
+        Hex(0x3a2a5a), false, 0.35f);
   }
   // Eyes.
   for (int s = -1; s <= 1; s += 2) {
@@ -223,17 +228,17 @@ void Visage(Image& im, const Guide& g, int numero, const Expression& e, uint32_t
       [](float x, float y) { return DSegment(x, y, kCx - 8, kCy + 40, kCx + 8, kCy + 40, 4); },
       peau * 0.5f, true);
   // Mouth: lips round the opening.
-  float mx = kCx, my = kCy + 72, lx = 30 * e.largeur, ly = 3 + 22 * e.bouche;
+  float mx = kCx, my = kCy + 75, lx = 26 * e.largeur, ly = 2 + 18 * e.bouche;
   Peint(
       im, int(mx - lx - 8), int(my - ly - 8), int(mx + lx + 8), int(my + ly + 8),
       [=](float x, float y) { return DEllipse(x, y, mx, my, lx + 4, ly + 5); },
-      masque ? Hex(0x8a8070) : g.peau * Hex(0xc08080), true);
+      masque ? Hex(0x8a8070) : g.peau * Hex(0x9a7070), true);
   Peint(
       im, int(mx - lx - 3), int(my - ly - 3), int(mx + lx + 3), int(my + ly + 3),
       [=](float x, float y) { return DEllipse(x, y, mx, my, lx, ly); },
       [=](float, float y) {
         float t = Lisse(my - ly, my - ly + 6, y);
-        return Melange(Hex(0xd8d0c0), Hex(0x2a0a0c), e.bouche > 0.2f ? t : 1);
+        return Melange(Hex(0xb0a898), Hex(0x1a0608), e.bouche > 0.2f ? t : 1);
       },
       true);
   if (g.barbe) {
@@ -295,7 +300,7 @@ void PortraitGuide(const Contexte& c, int m, int numero) {
   if (numero == 16) {
     Ombre(im, g);
   } else {
-    Visage(im, g, numero, ExpressionDe(numero), 3000u + m * 71u);
+    Visage(im, g, ExpressionDe(numero), 3000u + m * 71u);
   }
   im.BordVide(3);
   const fs::path dossier = c.jeu / "mutant" / ("m" + std::to_string(m));

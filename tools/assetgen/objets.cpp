@@ -113,7 +113,7 @@ void Coffre(const Contexte& c, int n) {
   Eclairage e;
   e.epaisseur = 24;
   e.rebord = Hex(0x403830);
-  e.ambiance = 0.4f;
+  e.ambiance = 0.3f;
   const int genre = n % 4;
   Distance corps;
   if (genre == 0) {  // a chest with a rounded lid
@@ -130,12 +130,12 @@ void Coffre(const Contexte& c, int n) {
     };
   } else {  // a reliquary with a pointed roof
     corps = [](float x, float y) {
-      return std::min(DBoite(x, y, 256, 350, 150, 130, 4),
-                      std::max(std::fabs(x - 256) * 0.8f + (y - 80), -(y - 222) + 0.0f));
+      float toit = std::max(100 + 0.8f * std::fabs(x - 256) - y, y - 226) * 0.78f;
+      return std::min(DBoite(x, y, 256, 350, 150, 130, 4), toit);
     };
   }
   RenduVolume(
-      im, corps, [&](float x, float y) { return Surface(m, g, x, y); }, e);
+      im, corps, [&](float x, float y) { return Surface(m, g, x, y) * 0.8f; }, e);
   // Iron bands and rivets.
   Couleur fer = Hex(0x3a3634);
   for (float bx : {140.0f, 372.0f})
