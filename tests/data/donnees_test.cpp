@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -248,6 +249,8 @@ TEST(Donnees, EveryGuideZoneHasNumberedLines) {
       EXPECT_GT(texte.size(), 20u);
       EXPECT_LE(texte.size(), 1000u);
       EXPECT_EQ(std::count(texte.begin(), texte.end(), 0), 0);
+      // The message area shows 6 lines of 41 characters: the whole line must be seen.
+      EXPECT_LE(texte.size(), 6u * 41u) << "zone " << z << " line " << k;
     }
   }
 }

@@ -147,8 +147,10 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
         if (g.coiffe == 3)
           n *= 1 - 0.35f * Lisse(0.6f, 0.8f, Fbm(x / 25, y / 25, graine + 2, 3));  // soot
         // Age lines for the old hermit, faint elsewhere.
-        float rides = 1 - (g.barbe ? 0.3f : 0.1f) * Lisse(0.75f, 0.95f, Crete(x / 40, y / 12, graine + 9, 3));
-        float joues = 1 - 0.12f * std::exp(-Longueur((std::fabs(x - kCx) - 55) / 30, (y - kCy - 40) / 30));
+        float rides =
+            1 - (g.barbe ? 0.3f : 0.1f) * Lisse(0.75f, 0.95f, Crete(x / 40, y / 12, graine + 9, 3));
+        float joues =
+            1 - 0.12f * std::exp(-Longueur((std::fabs(x - kCx) - 55) / 30, (y - kCy - 40) / 30));
         return peau * (n * rides * joues);
       },
       ecl);

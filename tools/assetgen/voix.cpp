@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "dsp.h"
 #include "generateurs.h"
@@ -86,10 +87,38 @@ std::string Cp1252(const std::string& utf8) {
   return r;
 }
 
+// The message area shows 6 lines of 41 characters and breaks lines wherever they are full: the
+// text is laid out beforehand, each line padded with blanks, so that no word is cut in two.
+constexpr size_t kColonnes = 41, kLignes = 6;
+
+std::string MiseEnPage(const std::string& texte) {
+  std::vector<std::string> lignes(1);
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    size_t fin = texte.find(' ', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    const std::string mot = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (mot.empty()) continue;
+    std::string& l = lignes.back();
+    if (!l.empty() && l.size() + 1 + mot.size() > kColonnes) lignes.emplace_back();
+    if (!lignes.back().empty()) lignes.back() += ' ';
+    lignes.back() += mot;
+  }
+  if (lignes.size() > kLignes)
+    throw std::runtime_error("voice line too long for the message area: " + texte);
+  std::string r;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i].size() > kColonnes) throw std::runtime_error("word too long: " + lignes[i]);
+    r += lignes[i];
+    if (i + 1 < lignes.size()) r += std::string(kColonnes - lignes[i].size(), ' ');
+  }
+  return r;
+}
+
 // Voice lines are written with their face's echo; the apparition's voice also trembles.
 void Ligne(const Contexte& c, const Repliques& r, size_t k) {
-  const std::string texte = Cp1252(r.lignes[k]);
-  if (texte.size() > 246) throw std::runtime_error("voice line too long for the message area");
+  const std::string texte = MiseEnPage(Cp1252(r.lignes[k]));
   char nom[16];
   std::snprintf(nom, sizeof nom, "i%03zu", k);
   const fs::path dossier = c.jeu / "voice" / ("L" + std::to_string(r.zone));
