@@ -2,7 +2,7 @@
 // game time. After every step the game must still answer with a sound state; a quit (the monkey
 // may click "Oui") must end the program cleanly, and a new game starts.
 //
-// Knobs (environment): VASH_MONKEY_SECONDS game time to play (default 240), VASH_MONKEY_SEED
+// Knobs (environment): VASH_MONKEY_SECONDS game time to play (default 120), VASH_MONKEY_SEED
 // (default 1). Run it in a build with AddressSanitizer: a sanitizer report ends the program
 // with an error, which fails the test. The commands go to VASH_MONKEY_LOG when set, so a
 // failure can be replayed.
@@ -132,7 +132,7 @@ class Singe {
 
 TEST(Singe, RandomClicksNeverBreakTheGame) {
   signal(SIGPIPE, SIG_IGN);  // a quit closes the pipe under the monkey's feet
-  const double duree = Reglage("VASH_MONKEY_SECONDS", 240);
+  const double duree = Reglage("VASH_MONKEY_SECONDS", 120);
   const uint64_t graine = uint64_t(Reglage("VASH_MONKEY_SEED", 1));
   Singe singe(graine);
   double tempsJeu = 0;

@@ -1,5 +1,7 @@
 // Writes sound save files into a folder: the fuzzer starts from them, so it reaches every
-// record rather than only the first bytes.
+// record rather than only the first bytes. With a second folder, writes there the same files in
+// the compact form of fuzz_sauvegarde_compacte (each record's bytes without its zero padding,
+// after a 16-bit length).
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -10,9 +12,25 @@
 #include "world/sauvegarde_fichier.h"
 #include "world/univers.h"
 
+namespace {
+
+std::string Compacte(const std::string& fichier) {
+  std::string c;
+  for (size_t debut = 0; debut < fichier.size(); debut += vash::TAILLE_ENREGISTREMENT) {
+    std::string r = fichier.substr(debut, vash::TAILLE_ENREGISTREMENT);
+    r.erase(r.find_last_not_of('\0') + 1);
+    c += char(r.size() & 0xFF);
+    c += char(r.size() >> 8);
+    c += r;
+  }
+  return c;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s FOLDER [COMPACT_FOLDER]\n", argv[0]);
     return 2;
   }
   for (uint64_t graine : {1, 2, 3}) {
@@ -30,6 +48,12 @@ int main(int argc, char** argv) {
                     std::ios::binary);
     f.write(octets->data(), std::streamsize(octets->size()));
     if (!f) return 1;
+    if (argc == 3) {
+      std::ofstream c(std::string(argv[2]) + "/graine" + std::to_string(graine) + ".bin",
+                      std::ios::binary);
+      c << Compacte(*octets);
+      if (!c) return 1;
+    }
   }
   return 0;
 }
