@@ -1,6 +1,7 @@
 // The game without its data: an empty data folder, then each data folder missing in turn. It
 // starts, greets, walks, rides the elevators, fights and draws, with empty slots where the
 // pictures and sounds would be.
+#include <cstdlib>
 #include <filesystem>
 
 #include "e2e/menus_pilote.h"
@@ -49,7 +50,9 @@ TEST(DonneesAbsentes, TheGamePlaysWithAnEmptyDataFolder) {
 
 // Each folder of the generated data (and the music file) missing, the others in place.
 TEST(DonneesAbsentes, TheGamePlaysWithEachDataFolderMissing) {
-  const fs::path donnees = VASH_GAME_DIR;
+  // VASH_TEST_DATA points at another build's data when this one generated none.
+  const char* autre = std::getenv("VASH_TEST_DATA");
+  const fs::path donnees = autre && *autre ? autre : VASH_GAME_DIR;
   if (!fs::exists(donnees / "data2")) GTEST_SKIP() << "this build generated no data";
   for (const char* absent :
        {"data2", "room2", "affi", "coffres", "mutant", "snd", "voice", "1.mp3"}) {

@@ -1,0 +1,106 @@
+// The bot plays the real game from a new game to the closing sentence.
+//
+// Knobs (environment): VASH_BOT_SEEDS seeds to play, comma-separated (default "1");
+// VASH_BOT_FRAMES the frame budget of one seed (default 400000); VASH_BOT_LOG the file that
+// receives every command (default: a file in the temporary folder, named on failure).
+// VASH_BOT_SECONDS turns on the long run: the bot plays seed after seed for that many seconds
+// of wall-clock time, and the game's memory and frame times are reported.
+// VASH_BOT_SKIP skips the play-through (for quick local runs of the other tests).
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "bot/joueur.h"
+
+namespace vash::bot {
+namespace {
+
+std::string Env(const char* nom, const std::string& defaut) {
+  const char* v = std::getenv(nom);
+  return v && *v ? v : defaut;
+}
+
+std::string Journal() {
+  return Env("VASH_BOT_LOG", (std::filesystem::temp_directory_path() / "vash-bot.log").string());
+}
+
+// The resident memory of this test's child process (the game), in kB.
+long MemoireJeu() {
+  DIR* d = opendir("/proc");
+  long kb = -1;
+  while (dirent* f = d ? readdir(d) : nullptr) {
+    std::ifstream stat(std::string("/proc/") + f->d_name + "/stat");
+    std::string ligne;
+    if (!std::getline(stat, ligne)) continue;
+    std::istringstream l(ligne.substr(ligne.rfind(')') + 2));
+    char etat;
+    int parent;
+    l >> etat >> parent;
+    if (parent != getpid()) continue;
+    std::ifstream status(std::string("/proc/") + f->d_name + "/status");
+    while (std::getline(status, ligne))
+      if (ligne.rfind("VmRSS:", 0) == 0) kb = std::atol(ligne.c_str() + 6);
+  }
+  if (d) closedir(d);
+  return kb;
+}
+
+double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+TEST(Bot, PlaysEachSeedToTheEnd) {
+  if (std::getenv("VASH_BOT_SKIP")) GTEST_SKIP() << "VASH_BOT_SKIP is set";
+  const long budget = std::atol(Env("VASH_BOT_FRAMES", "400000").c_str());
+  std::stringstream graines(Env("VASH_BOT_SEEDS", "1"));
+  for (std::string g; std::getline(graines, g, ',');) {
+    Joueur bot(std::stoull(g), Journal());
+    const bool fini = bot.Joue(budget);
+    std::printf("bot: seed %s %s after %ld frames, %d deaths, deepest zone %d\n", g.c_str(),
+                fini ? "finished" : "did not finish", bot.images(), bot.morts(), bot.zoneMax());
+    EXPECT_TRUE(fini) << "seed " << g << ": replay the commands of " << Journal();
+  }
+}
+
+TEST(Bot, LongRun) {
+  const double secondes = std::atof(Env("VASH_BOT_SECONDS", "0").c_str());
+  if (secondes <= 0) GTEST_SKIP() << "set VASH_BOT_SECONDS to run it";
+  const auto debut = std::chrono::steady_clock::now();
+  auto ecoule = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  };
+  std::vector<double> temps;
+  long images = 0, pireCroissance = 0, premierDebut = -1, premiereFin = -1;
+  int parties = 0, finies = 0;
+  // One game per process: its memory after the first fade and at its end.
+  for (uint64_t graine = 1; ecoule() < secondes; ++graine) {
+    Joueur bot(graine, Journal());
+    bot.Joue(60, 1e9);
+    const long avant = MemoireJeu();
+    finies += bot.Joue(100000000, secondes - ecoule()) ? 1 : 0;
+    const long apres = MemoireJeu();
+    if (premierDebut < 0) premierDebut = avant, premiereFin = apres;
+    pireCroissance = std::max(pireCroissance, apres - avant);
+    std::printf("long run: seed %llu, memory %ld kB after the first fade, %ld kB at the end\n",
+                (unsigned long long)graine, avant, apres);
+    EXPECT_LT(apres, avant * 3 / 2 + 20000) << "the game's memory grows, seed " << graine;
+    ++parties;
+    images += bot.images();
+    temps.insert(temps.end(), bot.tempsImages().begin(), bot.tempsImages().end());
+  }
+  std::printf(
+      "long run: %.0f s, %d games (%d finished), %ld frames, first game's memory %ld kB -> %ld "
+      "kB, worst growth %ld kB, frame time median %.2f ms, 99th percentile %.2f ms\n",
+      ecoule(), parties, finies, images, premierDebut, premiereFin, pireCroissance,
+      1000 * Quantile(temps, 0.5), 1000 * Quantile(temps, 0.99));
+}
+
+}  // namespace
+}  // namespace vash::bot
