@@ -23,27 +23,30 @@ static int Enroule(int v, int periode) {
   return v < 0 ? v + periode : v;
 }
 
-float Bruit(float x, float y, uint32_t graine, int periode) {
+float Bruit(float x, float y, uint32_t graine, int periode, int periodeY) {
+  if (periodeY < 0) periodeY = periode;
   float fx = std::floor(x), fy = std::floor(y);
   int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
   float tx = x - fx, ty = y - fy;
   tx = tx * tx * (3 - 2 * tx);
   ty = ty * ty * (3 - 2 * ty);
   int x0 = Enroule(ix, periode), x1 = Enroule(ix + 1, periode);
-  int y0 = Enroule(iy, periode), y1 = Enroule(iy + 1, periode);
+  int y0 = Enroule(iy, periodeY), y1 = Enroule(iy + 1, periodeY);
   float a = Hachage(x0, y0, graine), b = Hachage(x1, y0, graine);
   float c = Hachage(x0, y1, graine), d = Hachage(x1, y1, graine);
   return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-float Fbm(float x, float y, uint32_t graine, int octaves, int periode) {
+float Fbm(float x, float y, uint32_t graine, int octaves, int periode, int periodeY) {
+  if (periodeY < 0) periodeY = periode;
   float somme = 0, poids = 1, total = 0;
   for (int o = 0; o < octaves; ++o) {
-    somme += Bruit(x, y, graine + o * 1013u, periode) * poids;
+    somme += Bruit(x, y, graine + o * 1013u, periode, periodeY) * poids;
     total += poids;
     x *= 2;
     y *= 2;
     periode *= 2;
+    periodeY *= 2;
     poids *= 0.5f;
   }
   return somme / total;

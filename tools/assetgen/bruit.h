@@ -8,10 +8,11 @@ namespace vash::assetgen {
 uint64_t Hache64(uint64_t x);
 // Uniform in [0, 1) for an integer lattice point and a seed.
 float Hachage(int x, int y, uint32_t graine);
-// Smooth value noise in [0, 1); with periode > 0 the lattice wraps (tileable pictures).
-float Bruit(float x, float y, uint32_t graine, int periode = 0);
+// Smooth value noise in [0, 1); with periode > 0 the lattice wraps (tileable pictures);
+// periodeY, when given, is the period across rows.
+float Bruit(float x, float y, uint32_t graine, int periode = 0, int periodeY = -1);
 // Sum of octaves, normalised to [0, 1).
-float Fbm(float x, float y, uint32_t graine, int octaves, int periode = 0);
+float Fbm(float x, float y, uint32_t graine, int octaves, int periode = 0, int periodeY = -1);
 // Ridged noise: bright thin lines where the noise crosses its middle.
 float Crete(float x, float y, uint32_t graine, int octaves, int periode = 0);
 

@@ -111,16 +111,17 @@ void MasqueFond(const Contexte& c) {
 void Rampe(const Contexte& c) {
   Image im(256, 256);
   for (int y = 0; y < 256; ++y) {
+    // Short tongues: bright at the body, gone well before the top of the column.
     float t = y / 255.0f;
     Couleur col;
-    if (t < 0.08f)
-      col = Melange(Hex(0xfff0c0), Hex(0xffc040), t / 0.08f);
+    if (t < 0.03f)
+      col = Melange(Hex(0xfff0c0), Hex(0xffc040), t / 0.03f);
+    else if (t < 0.12f)
+      col = Melange(Hex(0xffc040), Hex(0xe05010), (t - 0.03f) / 0.09f);
     else if (t < 0.3f)
-      col = Melange(Hex(0xffc040), Hex(0xe05010), (t - 0.08f) / 0.22f);
+      col = Melange(Hex(0xe05010), Hex(0x701020), (t - 0.12f) / 0.18f);
     else if (t < 0.6f)
-      col = Melange(Hex(0xe05010), Hex(0x701020), (t - 0.3f) / 0.3f);
-    else
-      col = Hex(0x701020) * std::pow(1 - (t - 0.6f) / 0.4f, 1.5f);
+      col = Hex(0x701020) * std::pow(1 - (t - 0.3f) / 0.3f, 1.5f);
     for (int x = 0; x < 256; ++x) im.at(x, y) = col;
   }
   EcritBmp24(im, (c.jeu / "data2" / (Numero(25) + ".bmp")).string(), false);
@@ -131,9 +132,10 @@ void Scintillement(const Contexte& c) {
   Image im(256, 256);
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
-      float n = Fbm(x / 32.0f, y / 32.0f, 2601, 4, 8);  // both lattices wrap at 256 pixels
-      float m = Fbm(x / 64.0f, y / 64.0f, 2602, 3, 4);
-      im.at(x, y) = Gris(0.25f + 0.95f * Lisse(0.3f, 0.75f, n * 0.7f + m * 0.3f));
+      // Tall tongues: stretched noise whose lattices wrap at 256 pixels both ways.
+      float n = Fbm(x / 16.0f, y / 64.0f, 2601, 4, 16, 4);
+      float m = Fbm(x / 32.0f, y / 32.0f, 2602, 3, 8);
+      im.at(x, y) = Gris(0.1f + 1.1f * Lisse(0.3f, 0.75f, n * 0.7f + m * 0.3f));
     }
   Ecrit(c, im, Numero(26), false);
 }
