@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <iostream>
@@ -48,11 +49,27 @@ in vec4 vSpeculaire;
 in vec2 vUv;
 uniform bool uTexture;
 uniform sampler2D uImage;
-out vec4 oCouleur;
+// A multiplying quad fused with the additive quad drawn over it (see DessineDouble).
+uniform bool uDouble;
+uniform bool uTextureMasque;
+uniform sampler2D uMasque;
+uniform vec4 uMasqueDiffuse;
+uniform vec4 uMasqueSpeculaire;
+layout(location = 0, index = 0) out vec4 oCouleur;
+layout(location = 0, index = 1) out vec4 oFacteur;
 void main() {
   vec4 t = uTexture ? texture(uImage, vUv) : vec4(1.0);
+  vec3 c = clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0);
+  if (uDouble) {
+    vec4 m = uTextureMasque ? texture(uMasque, vUv) : vec4(1.0);
+    oFacteur = m.a < 0.5 ? vec4(1.0)
+                         : vec4(clamp(m.rgb * uMasqueDiffuse.rgb + uMasqueSpeculaire.rgb, 0.0, 1.0), 1.0);
+    oCouleur = t.a < 0.5 ? vec4(0.0, 0.0, 0.0, 1.0) : vec4(c, 1.0);
+    return;
+  }
   if (t.a < 0.5) discard;
-  oCouleur = vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+  oCouleur = vec4(c, 1.0);
+  oFacteur = vec4(0.0);
 }
 )";
 
@@ -107,6 +124,49 @@ bool SansEffet(const GlAffichage::Dessin& d) {
   return false;
 }
 
+// A quad reaching far past the clip rectangle (the pointer light is four screens large) is cut
+// to it, its texture coordinates and colours cut along: software rasterisers pay for the part
+// outside too.
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+uint32_t LerpCouleur(uint32_t a, uint32_t b, float t) {
+  uint32_t r = 0;
+  for (int k = 0; k < 32; k += 8) {
+    const float c = Lerp(float((a >> k) & 255), float((b >> k) & 255), t);
+    r |= uint32_t(std::clamp(std::nearbyint(c), 0.0f, 255.0f)) << k;
+  }
+  return r;
+}
+SommetTL Entre(const SommetTL& a, const SommetTL& b, float t) {
+  SommetTL s = a;
+  s.x = Lerp(a.x, b.x, t);
+  s.y = Lerp(a.y, b.y, t);
+  s.tu = Lerp(a.tu, b.tu, t);
+  s.tv = Lerp(a.tv, b.tv, t);
+  s.diffuse = LerpCouleur(a.diffuse, b.diffuse, t);
+  s.specular = LerpCouleur(a.specular, b.specular, t);
+  return s;
+}
+void Coupe(QuadTL& q, const int vue[4]) {
+  const bool droit = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x &&
+                     q[0].x < q[1].x && q[0].y < q[2].y;
+  if (!droit) return;
+  const float gauche = float(vue[0]), haut = float(vue[1]);
+  const float droite = float(vue[0] + vue[2]), bas = float(vue[1] + vue[3]);
+  const float x1 = q[0].x, x2 = q[1].x, y1 = q[0].y, y2 = q[2].y;
+  if (x1 >= gauche && x2 <= droite && y1 >= haut && y2 <= bas) return;
+  const float t1 = std::max(0.0f, (gauche - x1) / (x2 - x1));
+  const float t2 = std::min(1.0f, (droite - x1) / (x2 - x1));
+  const float s1 = std::max(0.0f, (haut - y1) / (y2 - y1));
+  const float s2 = std::min(1.0f, (bas - y1) / (y2 - y1));
+  if (t1 >= t2 || s1 >= s2) return;
+  const QuadTL o = q;
+  const SommetTL hg = Entre(o[0], o[1], t1), hd = Entre(o[0], o[1], t2);
+  const SommetTL bg = Entre(o[2], o[3], t1), bd = Entre(o[2], o[3], t2);
+  q = {Entre(hg, bg, s1), Entre(hd, bd, s1), Entre(hg, bg, s2), Entre(hd, bd, s2)};
+}
+
 bool Perdu(SDL_Window* f) {
   return (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
@@ -137,6 +197,12 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     SDL_SetWindowSize(fenetre_, 1024, 768);
   } else {
     const ModeAffichage bureau = ModeBureau();
+    // Without a window manager nobody answers the full-screen request: the window is also
+    // placed over the whole display by hand.
+    SDL_Rect ecran{};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(fenetre_)), &ecran);
+    SDL_SetWindowPosition(fenetre_, ecran.x, ecran.y);
+    SDL_SetWindowSize(fenetre_, largeur, hauteur);
     if (largeur == bureau.largeur && hauteur == bureau.hauteur) {
       if (SDL_SetWindowFullscreen(fenetre_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
     } else {
@@ -209,6 +275,11 @@ bool GlAffichage::CreeContexte() {
   uVue_ = glGetUniformLocation(programme_, "uVue");
   uProjection_ = glGetUniformLocation(programme_, "uProjection");
   glUniform1i(glGetUniformLocation(programme_, "uImage"), 0);
+  glUniform1i(glGetUniformLocation(programme_, "uMasque"), 1);
+  uDouble_ = glGetUniformLocation(programme_, "uDouble");
+  uTextureMasque_ = glGetUniformLocation(programme_, "uTextureMasque");
+  uMasqueDiffuse_ = glGetUniformLocation(programme_, "uMasqueDiffuse");
+  uMasqueSpeculaire_ = glGetUniformLocation(programme_, "uMasqueSpeculaire");
 
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -255,6 +326,7 @@ bool GlAffichage::BeginScene() {
 }
 
 void GlAffichage::Clear() {
+  Vide();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -263,6 +335,7 @@ void GlAffichage::Clear() {
 
 bool GlAffichage::Flip() {
   if (!contexte_) return false;
+  Vide();
   SDL_GL_SwapWindow(fenetre_);
   if (cadence_) Attend();
   return true;
@@ -286,6 +359,7 @@ bool GlAffichage::Restore() {
 
 void GlAffichage::Televerse(Texture& t) {
   if (!contexte_ || t.largeur <= 0 || t.hauteur <= 0) return;
+  Vide();  // the quads waiting to be drawn may show this texture's old pixels
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
   if (nouvelle) {
@@ -301,28 +375,28 @@ void GlAffichage::Televerse(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   }
-  if (t.cleNoire) {
-    // A keyed texture needs an alpha channel: black texels get alpha 0.
-    std::vector<uint32_t> rgba(t.pixels.size());
-    for (size_t i = 0; i < rgba.size(); ++i) {
-      const uint32_t p = t.pixels[i];
-      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-      const uint32_t a = p == 0 ? 0 : 255;
-      rgba[i] = (r << 3 | r >> 2) | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2) << 16 | a << 24;
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+  // Software OpenGL samples 8-bit RGBA far faster than 16-bit formats. Keyed black texels
+  // get alpha 0.
+  rgba_.resize(t.pixels.size());
+  const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
+  for (size_t i = 0; i < rgba_.size(); ++i) {
+    const uint32_t p = t.pixels[i];
+    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+    const uint32_t a = p == 0 ? alphaNoir : 255;
+    rgba_[i] = (r << 3 | r >> 2) | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2) << 16 | a << 24;
+  }
+  GLint l = 0, h = 0;
+  if (!nouvelle) {
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &l);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  }
+  // Effects rewrite their work textures every frame: those keep their storage.
+  if (l == t.largeur && h == t.hauteur) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba_.data());
   } else {
-    // Effects rewrite their work textures every frame: the raw 16-bit pixels go as they are.
-    GLint format = 0;
-    if (!nouvelle) glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
-    if (format == GL_RGB565) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                      t.pixels.data());
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t.largeur, t.hauteur, 0, GL_RGB,
-                   GL_UNSIGNED_SHORT_5_6_5, t.pixels.data());
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba_.data());
   }
 }
 
@@ -366,6 +440,7 @@ void GlAffichage::DrawPrimitive(const QuadTL& q) {
   if (!contexte_) return;
   etat_.transforme = true;
   etat_.tl = q;
+  Coupe(etat_.tl, etat_.vue);
   if (SansEffet(etat_)) return;
   image_.push_back(etat_);
   Dessine(etat_);
@@ -379,7 +454,96 @@ void GlAffichage::DrawPrimitive(const QuadL& q) {
   Dessine(etat_);
 }
 
+bool GlAffichage::MemeEtat(const Dessin& a, const Dessin& b) {
+  return a.transforme && b.transforme && a.texture == b.texture && a.blend == b.blend &&
+         (!a.blend || (a.src == b.src && a.dest == b.dest)) &&
+         std::equal(std::begin(a.vue), std::end(a.vue), std::begin(b.vue));
+}
+
+// Quads of the same state are gathered and drawn as one list of triangles: the text alone is
+// a few hundred quads a frame.
 void GlAffichage::Dessine(const Dessin& d) {
+  if (Fusionnable(d)) {
+    DessineDouble(etatLot_, d);
+    lot_.clear();
+    return;
+  }
+  if (!lot_.empty() && !MemeEtat(etatLot_, d)) Vide();
+  if (!d.transforme) {
+    Applique(d);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
+    glBindVertexArray(vaoL_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    return;
+  }
+  if (lot_.empty()) etatLot_ = d;
+  for (int i : {0, 1, 2, 2, 1, 3}) lot_.push_back(d.tl[size_t(i)]);
+}
+
+namespace {
+
+bool UneCouleur(const QuadTL& q) {
+  return std::all_of(q.begin(), q.end(), [&](const SommetTL& s) {
+    return s.diffuse == q[0].diffuse && s.specular == q[0].specular;
+  });
+}
+
+void Couleur(int uniforme, uint32_t c) {
+  glUniform4f(uniforme, float((c >> 16) & 255) / 255, float((c >> 8) & 255) / 255,
+              float(c & 255) / 255, float(c >> 24) / 255);
+}
+
+}  // namespace
+
+// The pointer light multiplies the whole screen by one picture and then adds another over the
+// same quad: with dual-source blending both passes are one, which halves their cost.
+bool GlAffichage::Fusionnable(const Dessin& d) const {
+  if (lot_.size() != 6 || !d.transforme || !d.blend || d.src != Melange::One ||
+      d.dest != Melange::One || !etatLot_.blend || etatLot_.src != Melange::Zero ||
+      etatLot_.dest != Melange::SrcColor ||
+      !std::equal(std::begin(d.vue), std::end(d.vue), std::begin(etatLot_.vue))) {
+    return false;
+  }
+  const QuadTL& m = etatLot_.tl;
+  for (size_t i = 0; i < 4; ++i) {
+    if (m[i].x != d.tl[i].x || m[i].y != d.tl[i].y || m[i].tu != d.tl[i].tu ||
+        m[i].tv != d.tl[i].tv) {
+      return false;
+    }
+  }
+  return UneCouleur(m);
+}
+
+void GlAffichage::DessineDouble(const Dessin& masque, const Dessin& ajout) {
+  Applique(ajout);
+  glBlendFunc(GL_ONE, GL_SRC1_COLOR);
+  glUniform1i(uDouble_, 1);
+  glUniform1i(uTextureMasque_, masque.texture != 0 ? 1 : 0);
+  Couleur(uMasqueDiffuse_, masque.tl[0].diffuse);
+  Couleur(uMasqueSpeculaire_, masque.tl[0].specular);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, masque.texture);
+  glActiveTexture(GL_TEXTURE0);
+  std::array<SommetTL, 6> sommets;
+  size_t n = 0;
+  for (int i : {0, 1, 2, 2, 1, 3}) sommets[n++] = ajout.tl[size_t(i)];
+  glBufferData(GL_ARRAY_BUFFER, sizeof sommets, sommets.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vaoTL_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glUniform1i(uDouble_, 0);
+}
+
+void GlAffichage::Vide() {
+  if (lot_.empty()) return;
+  Applique(etatLot_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lot_.size() * sizeof(SommetTL)), lot_.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(vaoTL_);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(lot_.size()));
+  lot_.clear();
+}
+
+void GlAffichage::Applique(const Dessin& d) {
   // A viewport only clips the screen-space quads; the lit vertices are projected into it.
   const int gy = hauteur_ - d.vue[1] - d.vue[3];
   glScissor(d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
@@ -401,14 +565,6 @@ void GlAffichage::Dessine(const Dessin& d) {
     glDisable(GL_BLEND);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  if (d.transforme) {
-    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadTL), d.tl.data(), GL_STREAM_DRAW);
-    glBindVertexArray(vaoTL_);
-  } else {
-    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
-    glBindVertexArray(vaoL_);
-  }
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 bool GlAffichage::Capture(const std::string& cheminPng) {
@@ -416,6 +572,7 @@ bool GlAffichage::Capture(const std::string& cheminPng) {
   // The presented buffer is gone: the frame is drawn once more from its recorded draws.
   Clear();
   for (const Dessin& d : image_) Dessine(d);
+  Vide();
   glFinish();
   std::vector<unsigned char> pixels(size_t(largeur_) * size_t(hauteur_) * 4);
   glReadBuffer(GL_BACK);

@@ -62,6 +62,11 @@ class GlAffichage : public Affichage {
  private:
   bool CreeContexte();
   void Dessine(const Dessin& d);
+  void Vide();
+  void Applique(const Dessin& d);
+  static bool MemeEtat(const Dessin& a, const Dessin& b);
+  bool Fusionnable(const Dessin& d) const;
+  void DessineDouble(const Dessin& masque, const Dessin& ajout);
   void Attend();
 
   SDL_Window* fenetre_;
@@ -71,8 +76,12 @@ class GlAffichage : public Affichage {
   SDL_GLContext contexte_ = nullptr;
   int largeur_ = 0, hauteur_ = 0;
   unsigned programme_ = 0, vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
+  int uDouble_ = -1, uTextureMasque_ = -1, uMasqueDiffuse_ = -1, uMasqueSpeculaire_ = -1;
   int uEcran_ = -1, uTransforme_ = -1, uTexture_ = -1, uVue_ = -1, uProjection_ = -1;
-  Dessin etat_;                                      // the state the next draw is made in
+  Dessin etat_;                 // the state the next draw is made in
+  std::vector<uint32_t> rgba_;  // pixels on their way to the device
+  std::vector<SommetTL> lot_;   // quads of one state waiting to be drawn, as triangles
+  Dessin etatLot_;
   std::vector<Dessin> image_;                        // the draws of the frame begun last
   std::shared_ptr<std::vector<uint32_t>> aLiberer_;  // textures gone since the last frame
   uint64_t dernierFlip_ = 0;                         // performance counter at the last present

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -196,6 +197,44 @@ TEST_F(Gl, ViewportClipsScreenQuadsAndProjectsLitVertices) {
   AttendProche(Pixel(700, 384), {255, 255, 255});
   AttendProche(Pixel(600, 384), {0, 0, 0});
   AttendProche(Pixel(300, 384), {0, 0, 0});
+}
+
+TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
+  Fond(Gris(128 / 255.0));
+  Texture masque, halo;
+  masque.largeur = halo.largeur = 2;
+  masque.hauteur = halo.hauteur = 1;
+  masque.pixels = {uint16_t(16 << 11 | 32 << 5 | 16), 0};  // about half, then black
+  halo.pixels = {0xFFFF, 0xFFFF};
+  gl->Televerse(masque);
+  gl->Televerse(halo);
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+  // Both quads reach a screen beyond every edge; the left texel covers the left half.
+  const float x1 = -1024, x2 = 2048, y1 = -768, y2 = 1536;
+  gl->SetTexture(&masque);
+  gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::Zero));
+  gl->SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::SrcColor));
+  gl->DrawPrimitive(Quad(x1, y1, x2, y2, Gris(1), 0, 0.25f, 0, 0.25f, 1));
+  gl->SetTexture(&halo);
+  gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
+  gl->SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
+  gl->DrawPrimitive(Quad(x1, y1, x2, y2, Gris(0.25), 0, 0.25f, 0, 0.25f, 1));
+  // A gradient stretched over three screens: its texture coordinates survive the clipping.
+  Texture rampe;
+  rampe.largeur = 2;
+  rampe.hauteur = 1;
+  rampe.pixels = {0, 0xFFFF};
+  gl->Televerse(rampe);
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+  gl->SetTexture(&rampe);
+  gl->DrawPrimitive(Quad(x1, 700, x2, 768, Gris(1), 0, 0, 0, 1, 1));
+  Lit();
+  AttendProche(Pixel(512, 300), {130, 130, 130});  // 128 x 0.52 + 64
+  for (int x : {0, 400, 1000}) {
+    const int attendu = int(std::lround(255 * ((x + 1024 + 0.5) / 3072.0 * 2 - 0.5)));
+    SCOPED_TRACE(x);
+    AttendProche(Pixel(x, 730), {attendu, attendu, attendu});
+  }
 }
 
 }  // namespace
