@@ -1,5 +1,6 @@
 #include "graphics/fx.h"
 
+#include <array>
 #include <cmath>
 
 #include "graphics/direct3d.h"
@@ -20,10 +21,17 @@ int Pres(double v) {
   return int(std::nearbyint(v));
 }
 
-// Keeps a source coordinate inside the picture, whatever the phase did to it.
-int Replie(int v, int cote) {
-  v %= cote;
-  return v < 0 ? v + cote : v;
+// Nearest, halves to even, for the per-pixel sums (|v| < 2^22): adding and taking away 1.5 x 2^23
+// rounds in the current mode, as nearbyint does, without a library call.
+int PresRapide(float v) {
+  constexpr float MAGIQUE = 12582912.0f;
+  return int((v + MAGIQUE) - MAGIQUE);
+}
+
+// Keeps a tunnel source coordinate inside its 1024 x 1024 picture, whatever the phase did.
+int Replie(int v) {
+  static_assert((COTE_TUNNEL & (COTE_TUNNEL - 1)) == 0, "a power of two");
+  return v & (COTE_TUNNEL - 1);
 }
 
 QuadL Plan(float z, uint32_t couleur, std::array<float, 8> xy, std::array<float, 8> uv) {
@@ -108,11 +116,12 @@ void EffetTunnel(Jeu& jeu) {
   if (!AuMoins(jeu.textureTunnel, 256, 128) || !AuMoins(jeu.textures[11], COTE_TUNNEL, COTE_TUNNEL))
     return;
   const float d = float(Pres(16 * jeu.phaseTunnel));
-  for (int y = 0; y < 128; ++y) {
-    const auto& ligneDistance = jeu.tableDistance;
-    for (int x = 0; x < 256; ++x) {
-      const int sx = Replie(Pres(d + ligneDistance[size_t(x)][size_t(y)]), COTE_TUNNEL);
-      const int sy = Replie(Pres(d + jeu.tableAngle[size_t(x)][size_t(y)]), COTE_TUNNEL);
+  for (int x = 0; x < 256; ++x) {
+    const auto& distances = jeu.tableDistance[size_t(x)];
+    const auto& angles = jeu.tableAngle[size_t(x)];
+    for (int y = 0; y < 128; ++y) {
+      const int sx = Replie(PresRapide(d + distances[size_t(y)]));
+      const int sy = Replie(PresRapide(d + angles[size_t(y)]));
       cible->EcritPixel(x, y, source->Pixel(sx, sy));
     }
   }
@@ -135,16 +144,24 @@ void EffetPlasma(Jeu& jeu) {
   const auto& cos = jeu.tableCos;
   const auto& sin = jeu.tableSin;
   Texture& cible = *jeu.texturePlasma;
+  // The lookups that depend on one coordinate only are made once per column or row; the sums
+  // keep the game's order.
+  std::array<float, 128> cos1{}, sin1{}, cos3{}, cos4{};
+  for (size_t i = 0; i < 128; ++i) {
+    const auto k1 = size_t(Pres(double(i) + jeu.phasePlasma1));
+    cos1[i] = cos[k1];
+    sin1[i] = sin[k1];
+    cos3[i] = cos[size_t(Pres(double(i) + jeu.phasePlasma2))];
+    cos4[i] = cos[size_t(Pres(double(i) + jeu.phasePlasma3))];
+  }
   for (int y = 0; y <= derniere; ++y) {
-    const int k3 = Pres(y + jeu.phasePlasma2);
-    const int k4 = Pres(y + jeu.phasePlasma3);
-    const float c34 = cos[size_t(k3)] + cos[size_t(k4)];
+    const auto yy = size_t(y);
     for (int x = 0; x < 128; ++x) {
-      const int k1 = Pres(x + jeu.phasePlasma1);
-      const int k2 = x + y;
-      const float u = cos[size_t(k2)] + cos[size_t(k1)] + c34;
-      const float v = sin[size_t(k1)] + cos[size_t(k2)] + c34;
-      cible.EcritPixel(x, y, source->Pixel(Pres(u), Pres(v)));
+      const auto xx = size_t(x);
+      const float c2 = cos[xx + yy];
+      const float u = c2 + cos1[xx] + cos3[yy] + cos4[yy];
+      const float v = sin1[xx] + c2 + cos3[yy] + cos4[yy];
+      cible.EcritPixel(x, y, source->Pixel(PresRapide(u), PresRapide(v)));
     }
   }
   jeu.affichage->Televerse(cible);

@@ -93,8 +93,8 @@ TEST_F(Effets, PlasmaSamplesItsPresetsSourceOverItsRows) {
   for (auto [x, y] : {std::pair{0, 0}, {127, 65}, {40, 30}}) {
     const auto k1 = size_t(std::nearbyint(x + p1)), k2 = size_t(x + y);
     const auto k3 = size_t(std::nearbyint(y + p2)), k4 = size_t(std::nearbyint(y + p3));
-    const float u = c[k2] + c[k1] + (c[k3] + c[k4]);
-    const float v = s[k1] + c[k2] + (c[k3] + c[k4]);
+    const float u = c[k2] + c[k1] + c[k3] + c[k4];
+    const float v = s[k1] + c[k2] + c[k3] + c[k4];
     EXPECT_EQ(jeu->texturePlasma->Pixel(x, y),
               Marque(int(std::nearbyint(u)), int(std::nearbyint(v))));
   }
