@@ -9,12 +9,18 @@
 namespace vash {
 
 SdlFenetre::SdlFenetre(bool fenetre, const std::string& dossierIcone) {
-  (void)dossierIcone;
   Uint32 drapeaux = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!fenetre) drapeaux |= SDL_WINDOW_BORDERLESS;
   fenetre_ = SDL_CreateWindow("Vashmire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
                               drapeaux);
-  if (!fenetre_) std::cerr << "vashmire: no window: " << SDL_GetError() << '\n';
+  if (!fenetre_) {
+    std::cerr << "vashmire: no window: " << SDL_GetError() << '\n';
+    return;
+  }
+  if (SDL_Surface* icone = SDL_LoadBMP((dossierIcone + "/lanceur/icone.bmp").c_str())) {
+    SDL_SetWindowIcon(fenetre_, icone);
+    SDL_FreeSurface(icone);
+  }
 }
 
 SdlFenetre::~SdlFenetre() {
