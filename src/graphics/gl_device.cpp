@@ -316,7 +316,10 @@ bool GlAffichage::CreeContexte() {
 }
 
 bool GlAffichage::BeginScene() {
-  if (!contexte_ || (cadence_ && Perdu(fenetre_))) return false;
+  // Like lost surfaces, a hidden or minimised display stays lost until it has been restored,
+  // so that the frame loop restarts the music.
+  if (cadence_ && Perdu(fenetre_)) perdu_ = true;
+  if (!contexte_ || perdu_) return false;
   if (!aLiberer_->empty()) {
     glDeleteTextures(GLsizei(aLiberer_->size()), aLiberer_->data());
     aLiberer_->clear();
@@ -354,7 +357,9 @@ void GlAffichage::Attend() {
 }
 
 bool GlAffichage::Restore() {
-  return contexte_ && !Perdu(fenetre_);
+  if (!contexte_ || Perdu(fenetre_)) return false;
+  perdu_ = false;
+  return true;
 }
 
 void GlAffichage::Televerse(Texture& t) {

@@ -73,6 +73,7 @@ class GlAffichage : public Affichage {
   bool fenetre1024_;
   bool cadence_ = true;
   bool vsync_ = false;
+  bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
   int largeur_ = 0, hauteur_ = 0;
   unsigned programme_ = 0, vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;

@@ -237,5 +237,18 @@ TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
   }
 }
 
+TEST_F(Gl, AHiddenDisplayStaysLostUntilRestored) {
+  GlAffichage cadence(fenetre, true);  // a paced display watches its window
+  ASSERT_TRUE(cadence.CreeEcran(1024, 768, 32, false));
+  ASSERT_TRUE(cadence.BeginScene());
+  SDL_HideWindow(fenetre);
+  EXPECT_FALSE(cadence.BeginScene());
+  EXPECT_FALSE(cadence.Restore());
+  SDL_ShowWindow(fenetre);
+  EXPECT_FALSE(cadence.BeginScene());  // the frame loop restores first, and restarts the music
+  EXPECT_TRUE(cadence.Restore());
+  EXPECT_TRUE(cadence.BeginScene());
+}
+
 }  // namespace
 }  // namespace vash
