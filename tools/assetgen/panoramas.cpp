@@ -479,12 +479,56 @@ void Eclaire(Scene& s, Image& sortie) {
   Vignette(sortie, 0.55f);
 }
 
+// A cold mist lying on the floor, and the room seen the other way round.
+void Brume(Scene& s, Image& im) {
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < L / 2; ++x) std::swap(im.at(x, y), im.at(L - 1 - x, y));
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < L; ++x) {
+      float nappe = Lisse(s.sol - 60, s.sol + 60, y) * Lisse(H + 40, s.sol + 60, y);
+      float n = Fbm(x / 120.0f, y / 30.0f, s.graine + 40, 4);
+      im.at(x, y) = im.at(x, y) + Hex(0x324a46) * (nappe * n * n * 0.9f);
+    }
+}
+
+// Dark shapes close to the eye, rimmed by the room's red light, and a haze under the vault.
+void AvantPlan(Scene& s, Image& im) {
+  Alea& a = s.alea;
+  const float x1 = a.Entre(30, 120), x2 = a.Entre(880, 990);
+  Image ombre(L, H);
+  for (float cx : {x1, x2}) {
+    const float l = a.Entre(40, 70);
+    Peint(
+        im, int(cx - l - 3), 0, int(cx + l + 3), H - 1,
+        [=](float x, float y) { return DBoite(x, y, cx, H / 2.0f, l, H / 2.0f + 10); },
+        [=](float x, float) {
+          float bord = Lisse(l * 0.6f, l, std::fabs(x - cx));
+          return Hex(0x0c0a0a) + Hex(0x6a2018) * (bord * 0.5f);
+        });
+  }
+  for (int k = 0; k < 3; ++k) {
+    float cx = a.Entre(200, 820), fin = a.Entre(150, 350);
+    for (float y = -5; y < fin; y += 16)
+      Peint(
+          im, int(cx - 10), int(y - 10), int(cx + 10), int(y + 14),
+          [=](float px, float py) {
+            return std::fabs(DEllipse(px, py, cx, y + 3, 6, 9.5f)) - 2.2f;
+          },
+          Hex(0x100c0c));
+  }
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < L; ++x) {
+      float voile = Lisse(s.sol * 0.6f, 0, y) * Fbm(x / 90.0f, y / 40.0f, s.graine + 41, 3);
+      im.at(x, y) = im.at(x, y) + Hex(0x3a1010) * (voile * 0.6f);
+    }
+}
+
 void Panorama(const Contexte& c, int n) {
   const Genre genres[] = {Hangar, Entrepot, Machines, Couloir,    Chapelle, Usine,
                           Crypte, Cave,     Salle,    Passerelle, Atelier};
   Scene s{genres[n % 11], 1000u + n * 37u, Alea(1000u + n * 37u)};
   Alea& a = s.alea;
-  s.sol = a.Entre(300, 340);
+  s.sol = a.Entre(300, 340) + (n / 11 == 2 ? -30.0f : 0.0f);
   const Couleur murs[] = {Hex(0x4a4440), Hex(0x3e4440), Hex(0x46403a), Hex(0x3c3a44),
                           Hex(0x4a3e38)};
   const Couleur sols[] = {Hex(0x3a3632), Hex(0x2e3230), Hex(0x38302a), Hex(0x302e36)};
@@ -499,13 +543,15 @@ void Panorama(const Contexte& c, int n) {
     Fond(s);
     Meuble(s);
   }
-  // The second and third rooms of each kind get their own light.
-  if (n / 11 == 1)
-    for (auto& l : s.lampes) l.c = l.c * Hex(0x90b0a0);
-  if (n / 11 == 2)
-    for (auto& l : s.lampes) l.c = l.c * Hex(0xc09090);
+  // The second and third rooms of each kind get their own light and their own air.
+  const int variante = n == 30 ? 0 : n / 11;
+  if (variante == 1)
+    for (auto& l : s.lampes) l.c = l.c * Hex(0x80c0b0);
+  if (variante == 2)
+    for (auto& l : s.lampes) l.c = l.c * Hex(0xd08070);
   Eclaire(s, sortie);
-  if (n == 4) EcritPng(sortie, "/tmp/ag/p4.png");
+  if (variante == 1) Brume(s, sortie);
+  if (variante == 2) AvantPlan(s, sortie);
   char nom[16];
   std::snprintf(nom, sizeof nom, "%02d.bmp", n);
   EcritBmp8(sortie.Partie(0, 0, 512, 512),
