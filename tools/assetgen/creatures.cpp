@@ -208,10 +208,30 @@ void Cadre(const Pose& p, float& x, float& y) {
 
 Couleur Peau(const Espece& e, uint32_t g, float x, float y, const Pose& p) {
   float n = Fbm(x / 35, y / 35, g + 11, 4);
-  float taches = Lisse(0.55f, 0.62f, Fbm(x / 22, y / 22, g + 12, 3));
+  float taches = Lisse(0.5f, 0.7f, Fbm(x / 22, y / 22, g + 12, 3));
   float veine = Lisse(0.82f, 0.95f, Crete(x / 60, y / 60, g + 13, 3));
-  Couleur c = Melange(e.peau, e.tache, taches * 0.45f) * (0.5f + 0.7f * n);
+  Couleur c = Melange(e.peau, e.tache, taches * 0.4f) * (0.5f + 0.7f * n);
   c = Melange(c, Hex(0x501018), veine * 0.5f);
+  // Each body plan has its own skin.
+  switch (e.plan) {
+    case Brute: {  // warts
+      float cx = std::floor(x / 14), cy = std::floor(y / 14);
+      float r = Longueur(x - (cx + 0.5f) * 14, y - (cy + 0.5f) * 14);
+      if (Hachage(int(cx), int(cy), g) > 0.7f) c = c * (1 + 0.35f * Lisse(5.5f, 1.5f, r));
+      break;
+    }
+    case Insecte:  // plates of chitin with dark joints
+      c = c * (0.6f + 0.5f * Lisse(0.05f, 0.3f, std::fabs(std::sin(y * 0.09f))));
+      break;
+    case Tentacules:  // wet, with pale suckers
+      c = c + Gris(0.25f * Lisse(0.8f, 0.9f, Fbm(x / 9, y / 9, g + 14, 2)));
+      break;
+    case Spectre:  // torn cloth hanging in folds
+      c = c * (0.55f + 0.6f * Fbm(x / 7, y / 110, g + 15, 3));
+      break;
+    default:
+      break;
+  }
   if (e.plan == Pretre) c = Melange(Hex(0x141018), Hex(0x3a1a4a), n * 0.5f);  // the robe
   if (p.touche > 0) c = Melange(c, Hex(0xd0c0b0), 0.25f);                     // blanched
   if (p.leve > 0) c = c * Hex(0xffd8c8);
