@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace vash {
 
@@ -43,33 +44,40 @@ void main() {
 }
 )";
 
-constexpr const char* SOURCE_PIXELS = R"(#version 330 core
+// One variant per kind of quad, so that software rasterisers run no branch per pixel:
+// 0 untextured, 1 textured, 2 textured with a colour key, 3 a multiplying quad fused with the
+// additive quad drawn over it (see DessineDouble).
+constexpr const char* SOURCE_PIXELS = R"(
 in vec4 vDiffuse;
 in vec4 vSpeculaire;
 in vec2 vUv;
-uniform bool uTexture;
 uniform sampler2D uImage;
-// A multiplying quad fused with the additive quad drawn over it (see DessineDouble).
-uniform bool uDouble;
-uniform bool uTextureMasque;
 uniform sampler2D uMasque;
+uniform bool uTextureImage;
+uniform bool uTextureMasque;
 uniform vec4 uMasqueDiffuse;
 uniform vec4 uMasqueSpeculaire;
 layout(location = 0, index = 0) out vec4 oCouleur;
+#if VARIANTE == 3
 layout(location = 0, index = 1) out vec4 oFacteur;
+#endif
 void main() {
-  vec4 t = uTexture ? texture(uImage, vUv) : vec4(1.0);
-  vec3 c = clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0);
-  if (uDouble) {
-    vec4 m = uTextureMasque ? texture(uMasque, vUv) : vec4(1.0);
-    oFacteur = m.a < 0.5 ? vec4(1.0)
-                         : vec4(clamp(m.rgb * uMasqueDiffuse.rgb + uMasqueSpeculaire.rgb, 0.0, 1.0), 1.0);
-    oCouleur = t.a < 0.5 ? vec4(0.0, 0.0, 0.0, 1.0) : vec4(c, 1.0);
-    return;
-  }
-  if (t.a < 0.5) discard;
-  oCouleur = vec4(c, 1.0);
-  oFacteur = vec4(0.0);
+#if VARIANTE == 0
+  oCouleur = vec4(clamp(vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#elif VARIANTE == 3
+  vec4 t = uTextureImage ? texture(uImage, vUv) : vec4(1.0);
+  vec4 m = uTextureMasque ? texture(uMasque, vUv) : vec4(1.0);
+  oFacteur = m.a < 0.5 ? vec4(1.0)
+                       : vec4(clamp(m.rgb * uMasqueDiffuse.rgb + uMasqueSpeculaire.rgb, 0.0, 1.0), 1.0);
+  oCouleur = t.a < 0.5 ? vec4(0.0, 0.0, 0.0, 1.0)
+                       : vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#else
+  vec4 t = texture(uImage, vUv);
+#if VARIANTE == 2
+  if (t.a < 0.5) discard;  // keyed black is never drawn, whatever the blending
+#endif
+  oCouleur = vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#endif
 }
 )";
 
@@ -257,29 +265,33 @@ bool GlAffichage::CreeContexte() {
     periode_ = 1.0 / m.refresh_rate;
   }
 
-  programme_ = glCreateProgram();
   const GLuint vs = Compile(GL_VERTEX_SHADER, SOURCE_SOMMETS);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, SOURCE_PIXELS);
-  glAttachShader(programme_, vs);
-  glAttachShader(programme_, fs);
-  glLinkProgram(programme_);
+  for (size_t v = 0; v < programmes_.size(); ++v) {
+    const std::string source =
+        "#version 330 core\n#define VARIANTE " + std::to_string(v) + "\n" + SOURCE_PIXELS;
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, source.c_str());
+    Programme& p = programmes_[v];
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    glUseProgram(p.id);
+    p.uEcran = glGetUniformLocation(p.id, "uEcran");
+    p.uTransforme = glGetUniformLocation(p.id, "uTransforme");
+    p.uVue = glGetUniformLocation(p.id, "uVue");
+    p.uProjection = glGetUniformLocation(p.id, "uProjection");
+    p.uTextureImage = glGetUniformLocation(p.id, "uTextureImage");
+    p.uTextureMasque = glGetUniformLocation(p.id, "uTextureMasque");
+    p.uMasqueDiffuse = glGetUniformLocation(p.id, "uMasqueDiffuse");
+    p.uMasqueSpeculaire = glGetUniformLocation(p.id, "uMasqueSpeculaire");
+    glUniform1i(glGetUniformLocation(p.id, "uImage"), 0);
+    glUniform1i(glGetUniformLocation(p.id, "uMasque"), 1);
+  }
   glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(programme_, GL_LINK_STATUS, &ok);
-  if (!ok) return false;
-  glUseProgram(programme_);
-  uEcran_ = glGetUniformLocation(programme_, "uEcran");
-  uTransforme_ = glGetUniformLocation(programme_, "uTransforme");
-  uTexture_ = glGetUniformLocation(programme_, "uTexture");
-  uVue_ = glGetUniformLocation(programme_, "uVue");
-  uProjection_ = glGetUniformLocation(programme_, "uProjection");
-  glUniform1i(glGetUniformLocation(programme_, "uImage"), 0);
-  glUniform1i(glGetUniformLocation(programme_, "uMasque"), 1);
-  uDouble_ = glGetUniformLocation(programme_, "uDouble");
-  uTextureMasque_ = glGetUniformLocation(programme_, "uTextureMasque");
-  uMasqueDiffuse_ = glGetUniformLocation(programme_, "uMasqueDiffuse");
-  uMasqueSpeculaire_ = glGetUniformLocation(programme_, "uMasqueSpeculaire");
 
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -428,6 +440,7 @@ void GlAffichage::SetRenderState(EtatRendu etat, uint32_t valeur) {
 
 void GlAffichage::SetTexture(const Texture* t) {
   etat_.texture = t ? t->idDevice : 0;
+  etat_.cle = t && t->cleNoire;
 }
 
 void GlAffichage::SetViewport(int x, int y, int largeur, int hauteur) {
@@ -520,12 +533,12 @@ bool GlAffichage::Fusionnable(const Dessin& d) const {
 }
 
 void GlAffichage::DessineDouble(const Dessin& masque, const Dessin& ajout) {
-  Applique(ajout);
+  const Programme& p = Applique(ajout, 3);
   glBlendFunc(GL_ONE, GL_SRC1_COLOR);
-  glUniform1i(uDouble_, 1);
-  glUniform1i(uTextureMasque_, masque.texture != 0 ? 1 : 0);
-  Couleur(uMasqueDiffuse_, masque.tl[0].diffuse);
-  Couleur(uMasqueSpeculaire_, masque.tl[0].specular);
+  glUniform1i(p.uTextureImage, ajout.texture != 0 ? 1 : 0);
+  glUniform1i(p.uTextureMasque, masque.texture != 0 ? 1 : 0);
+  Couleur(p.uMasqueDiffuse, masque.tl[0].diffuse);
+  Couleur(p.uMasqueSpeculaire, masque.tl[0].specular);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, masque.texture);
   glActiveTexture(GL_TEXTURE0);
@@ -535,7 +548,6 @@ void GlAffichage::DessineDouble(const Dessin& masque, const Dessin& ajout) {
   glBufferData(GL_ARRAY_BUFFER, sizeof sommets, sommets.data(), GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
-  glUniform1i(uDouble_, 0);
 }
 
 void GlAffichage::Vide() {
@@ -548,7 +560,10 @@ void GlAffichage::Vide() {
   lot_.clear();
 }
 
-void GlAffichage::Applique(const Dessin& d) {
+const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante) {
+  if (variante < 0) variante = d.texture == 0 ? 0 : d.cle ? 2 : 1;
+  const Programme& p = programmes_[size_t(variante)];
+  glUseProgram(p.id);
   // A viewport only clips the screen-space quads; the lit vertices are projected into it.
   const int gy = hauteur_ - d.vue[1] - d.vue[3];
   glScissor(d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
@@ -556,12 +571,11 @@ void GlAffichage::Applique(const Dessin& d) {
     glViewport(0, 0, largeur_, hauteur_);
   } else {
     glViewport(d.vue[0], gy, d.vue[2], d.vue[3]);
-    glUniformMatrix4fv(uVue_, 1, GL_FALSE, &d.matVue.m[0][0]);
-    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, &d.matProjection.m[0][0]);
+    glUniformMatrix4fv(p.uVue, 1, GL_FALSE, &d.matVue.m[0][0]);
+    glUniformMatrix4fv(p.uProjection, 1, GL_FALSE, &d.matProjection.m[0][0]);
   }
-  glUniform2f(uEcran_, float(largeur_), float(hauteur_));
-  glUniform1i(uTransforme_, d.transforme ? 1 : 0);
-  glUniform1i(uTexture_, d.texture != 0 ? 1 : 0);
+  glUniform2f(p.uEcran, float(largeur_), float(hauteur_));
+  glUniform1i(p.uTransforme, d.transforme ? 1 : 0);
   if (d.texture != 0) glBindTexture(GL_TEXTURE_2D, d.texture);
   if (d.blend) {
     glEnable(GL_BLEND);
@@ -570,6 +584,7 @@ void GlAffichage::Applique(const Dessin& d) {
     glDisable(GL_BLEND);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  return p;
 }
 
 bool GlAffichage::Capture(const std::string& cheminPng) {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ class GlAffichage : public Affichage {
     QuadTL tl{};
     QuadL l{};
     uint32_t texture = 0;
+    bool cle = false;  // the texture's black is keyed
     bool blend = false;
     Melange src = Melange::One, dest = Melange::One;
     int vue[4] = {0, 0, 0, 0};
@@ -63,7 +65,13 @@ class GlAffichage : public Affichage {
   bool CreeContexte();
   void Dessine(const Dessin& d);
   void Vide();
-  void Applique(const Dessin& d);
+  struct Programme {
+    unsigned id = 0;
+    int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1;
+    int uTextureImage = -1, uTextureMasque = -1, uMasqueDiffuse = -1, uMasqueSpeculaire = -1;
+  };
+  // Sets the state of a draw; `variante` -1 picks the program from the texture.
+  const Programme& Applique(const Dessin& d, int variante = -1);
   static bool MemeEtat(const Dessin& a, const Dessin& b);
   bool Fusionnable(const Dessin& d) const;
   void DessineDouble(const Dessin& masque, const Dessin& ajout);
@@ -76,9 +84,8 @@ class GlAffichage : public Affichage {
   bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
   int largeur_ = 0, hauteur_ = 0;
-  unsigned programme_ = 0, vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
-  int uDouble_ = -1, uTextureMasque_ = -1, uMasqueDiffuse_ = -1, uMasqueSpeculaire_ = -1;
-  int uEcran_ = -1, uTransforme_ = -1, uTexture_ = -1, uVue_ = -1, uProjection_ = -1;
+  std::array<Programme, 4> programmes_{};
+  unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   Dessin etat_;                 // the state the next draw is made in
   std::vector<uint32_t> rgba_;  // pixels on their way to the device
   std::vector<SommetTL> lot_;   // quads of one state waiting to be drawn, as triangles
