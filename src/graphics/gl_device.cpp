@@ -352,6 +352,8 @@ bool GlAffichage::Flip() {
   if (!contexte_) return false;
   Vide();
   SDL_GL_SwapWindow(fenetre_);
+  presentee_.swap(image_);
+  image_.clear();
   if (cadence_) Attend();
   return true;
 }
@@ -588,10 +590,10 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
 }
 
 bool GlAffichage::Capture(const std::string& cheminPng) {
-  if (!contexte_ || largeur_ <= 0) return false;
+  if (!contexte_ || largeur_ <= 0 || presentee_.empty()) return false;
   // The presented buffer is gone: the frame is drawn once more from its recorded draws.
   Clear();
-  for (const Dessin& d : image_) Dessine(d);
+  for (const Dessin& d : presentee_) Dessine(d);
   Vide();
   glFinish();
   std::vector<unsigned char> pixels(size_t(largeur_) * size_t(hauteur_) * 4);

@@ -90,6 +90,7 @@ class GlAffichage : public Affichage {
   std::vector<uint32_t> rgba_;  // pixels on their way to the device
   std::vector<SommetTL> lot_;   // quads of one state waiting to be drawn, as triangles
   Dessin etatLot_;
+  std::vector<Dessin> presentee_;                    // the draws of the frame presented last
   std::vector<Dessin> image_;                        // the draws of the frame begun last
   std::shared_ptr<std::vector<uint32_t>> aLiberer_;  // textures gone since the last frame
   uint64_t dernierFlip_ = 0;                         // performance counter at the last present

@@ -33,6 +33,7 @@ class Gl : public ::testing::Test {
     gl->SansCadence();
     ASSERT_TRUE(gl->CreeEcran(1024, 768, 32, false));
     ASSERT_EQ(gl->Largeur(), 1024);
+    EXPECT_FALSE(gl->Capture(png));  // nothing presented yet
     ASSERT_TRUE(gl->BeginScene());
     gl->Clear();
   }
