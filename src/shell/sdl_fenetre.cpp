@@ -29,9 +29,17 @@ SdlFenetre::~SdlFenetre() {
 
 void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
-      EvenementSouris(jeu, e.motion.x, e.motion.y);
+    case SDL_MOUSEMOTION: {
+      // The screen is drawn in drawable pixels, which a high-density display makes more
+      // numerous than the window's points.
+      int lf = 0, hf = 0, lp = 0, hp = 0;
+      SDL_GetWindowSize(fenetre_, &lf, &hf);
+      SDL_GL_GetDrawableSize(fenetre_, &lp, &hp);
+      const double kx = lf > 0 && lp > 0 ? double(lp) / lf : 1.0;
+      const double ky = hf > 0 && hp > 0 ? double(hp) / hf : 1.0;
+      EvenementSouris(jeu, e.motion.x * kx, e.motion.y * ky);
       break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) EvenementClic(jeu);
       break;
