@@ -74,7 +74,8 @@ TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
       SDL_Surface* s2 =
           SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
       SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(s2);
-      DessineLanceur(r2, numero, VASH_GAME_DIR);
+      const char* donnees = std::getenv("VASH_DONNEES");
+      DessineLanceur(r2, numero, donnees ? donnees : VASH_GAME_DIR);
       SDL_RenderPresent(r2);
       const std::string f = std::string(d) + "/lanceur" + std::to_string(numero) + ".png";
       stbi_write_png(f.c_str(), s2->w, s2->h, 4, s2->pixels, s2->pitch);
