@@ -48,9 +48,10 @@ void ContenuSalle(Jeu& jeu, double L, const QuadTL& plasma) {
   Melanges(a, Melange::One, Melange::One);
   Blend(a, false);
   const Integer zone = jeu.joueur.zoneCourante;
+  const Integer x = jeu.joueur.salleChargeeX, y = jeu.joueur.salleChargeeY;
   if (zone < 1) return;
-  const Salle& s = jeu.zones[size_t(zone)]
-                       .salles[size_t(jeu.joueur.salleChargeeX)][size_t(jeu.joueur.salleChargeeY)];
+  if (size_t(zone) >= jeu.zones.size() || x < 0 || x > 5 || y < 0 || y > 5) return;  // bad save
+  const Salle& s = jeu.zones[size_t(zone)].salles[size_t(x)][size_t(y)];
   switch (s.contenu) {
     case 1:
       BandeTunnel(jeu, L);

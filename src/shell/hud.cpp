@@ -33,6 +33,13 @@ void PasFlash(double& niveau, double& cible, double dt) {
   }
 }
 
+// The current room's name; none when a damaged save put the player outside the zone.
+std::string NomSalle(const Jeu& jeu) {
+  const Integer zone = jeu.joueur.zoneCourante, x = jeu.joueur.salleX, y = jeu.joueur.salleY;
+  if (size_t(zone) >= jeu.zones.size() || x < 0 || x > 5 || y < 0 || y > 5) return {};
+  return jeu.zones[size_t(zone)].salles[size_t(x)][size_t(y)].nom;
+}
+
 }  // namespace
 
 void AfficheInterface(Jeu& jeu) {
@@ -42,11 +49,9 @@ void AfficheInterface(Jeu& jeu) {
   jeu.tempsAffiche += jeu.deltaTemps;
   const Integer zone = jeu.joueur.zoneCourante;
   if (zone > 0) {
-    const Salle& salle =
-        jeu.zones[size_t(zone)].salles[size_t(jeu.joueur.salleX)][size_t(jeu.joueur.salleY)];
     const std::string titre = "Systeme spatio temporel::Temps 31536062109" +
                               std::to_string(int64_t(std::floor(jeu.tempsAffiche))) +
-                              "::Vashmire::Zone " + std::to_string(zone) + "::" + salle.nom;
+                              "::Vashmire::Zone " + std::to_string(zone) + "::" + NomSalle(jeu);
     EcritTexte(jeu, 10, 10, 6, 20, titre, 200, 1);
   }
   const EtatJoueur& j = jeu.joueur;

@@ -59,6 +59,12 @@ TEST_F(Hud, MessageTitleAndAttributeLines) {
   EXPECT_EQ(Textes()[std::pair(10.0f, 10.0f)],
             "Systeme spatio temporel::Temps 3153606210943::Vashmire::Zone 12::Crypte");
   EXPECT_EQ(jeu->clicEnCours, FAUX);
+
+  jeu->joueur.salleX = 9;  // a damaged save: the title has no room name, nothing is read outside
+  Image();
+  AfficheInterface(*jeu);
+  EXPECT_EQ(Textes()[std::pair(10.0f, 10.0f)],
+            "Systeme spatio temporel::Temps 3153606210943::Vashmire::Zone 12::");
 }
 
 TEST_F(Hud, FlashRisesToItsTargetThenFades) {

@@ -52,6 +52,11 @@ TEST_F(Vue, ExploringDrawsPanoramaThenWhatTheRoomHolds) {
   }
   Contenu(1);
   jeu->joueur.zoneCourante = 5;
+  jeu->joueur.salleChargeeY = -2;  // a damaged save: only the panorama
+  Image();
+  AfficheJeu(*jeu);
+  EXPECT_EQ(appels().size(), 2u);
+  jeu->joueur.salleChargeeY = 3;
   Image();
   AfficheJeu(*jeu);
   EXPECT_EQ(Coins(appels()[0].tl()), (std::array<float, 4>{0, 128, 512, 640}));
