@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Frames per second of the real game on Mesa's software OpenGL.
+
+Run under Xvfb at 1024 x 768, full screen:
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" \
+      bench/fps_ecran.py build/game/vashmire [DATA_DIR]
+
+The game runs in control mode (frames are not paced there), so this is the rate the machine can
+draw: first the guide's greeting (face to face), then the first room (exploring). Wall-clock
+rates depend on the machine's load; the rate from the process's CPU time is steadier.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+
+def main():
+    binaire = sys.argv[1]
+    args = [binaire, "--control", "--skip-launcher", "--seed", "3"]
+    if len(sys.argv) > 2:
+        args += ["--data", sys.argv[2]]
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
+
+    def commande(c):
+        p.stdin.write(c + "\n")
+        p.stdin.flush()
+        return json.loads(p.stdout.readline())
+
+    def cpu():
+        champs = open("/proc/%d/stat" % p.pid).read().split(")")[-1].split()
+        return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
+    def mesure(nom):
+        murs, cpus = [], []
+        for _ in range(5):
+            t, c = time.time(), cpu()
+            commande("step 120")
+            murs.append(120 / (time.time() - t))
+            cpus.append(120 / max(1e-3, cpu() - c))
+        murs.sort()
+        cpus.sort()
+        print("%s: %.1f fps (wall clock), %.1f fps (CPU time), medians of 5 x 120 frames"
+              % (nom, murs[2], cpus[2]))
+
+    ecran = commande("state")["ecran"]
+    print("screen %d x %d" % (ecran["largeur"], ecran["hauteur"]))
+    commande("step 150")
+    commande("mouse 500 400")
+    mesure("face to face")
+    for _ in range(2):  # "Terminer la conversation", twice
+        commande("mouse 100 714")
+        commande("step 2")
+        commande("click")
+        commande("step 300")
+    commande("mouse 500 400")
+    mesure("exploring (mode %d)" % commande("state")["modeJeu"])
+    commande("quit")
+
+
+if __name__ == "__main__":
+    main()
