@@ -312,35 +312,42 @@ void PortraitGuide(const Contexte& c, int m, int numero) {
   EcritBmp8(im, (dossier / nom).string(), true);
 }
 
-// One frame of the apparition: a face of light inside a turning ring.
+// One frame of the apparition: wisps of pale smoke round a head, drawn dim over darkened trails
+// of the frames before it. Its eyes and mouth are holes (keyed black) through which the light of
+// the background shows. The smoke turns on a circle in the noise, so frame 12 leads to frame 1.
 void Apparition(const Contexte& c, int numero) {
   Image im = Image::Vide(512, 512);
   const float phase = numero * 6.2831853f / 12;
+  const float ox = 0.8f * std::cos(phase), oy = 0.8f * std::sin(phase);
+  const float souffle = 0.5f + 0.5f * std::sin(phase);
   for (int y = 4; y < 508; ++y)
     for (int x = 4; x < 508; ++x) {
-      float dx = x - 256.0f, dy = y - 240.0f;
-      float r = Longueur(dx, dy), a = std::atan2(dy, dx);
-      float spirale = 0.5f + 0.5f * std::sin(a * 5 + r * 0.045f - phase * 1);
-      float anneau = std::exp(-std::pow((r - 200) / 26, 2.0f)) * (0.4f + 0.6f * spirale);
-      float voile =
-          std::exp(-std::pow(r / 150, 2.0f)) *
-          (0.5f + 0.5f * Fbm(dx / 40 + std::cos(phase) * 2, dy / 40 + std::sin(phase) * 2, 77, 4));
-      float v = std::max(anneau, voile * 0.9f);
-      if (v < 0.08f) continue;
+      float dx = (x - 256.0f) / 150, dy = (y - 215.0f) / 185;
+      float tete = std::exp(-std::pow(dx * dx + dy * dy, 1.5f));
+      float queue =
+          y > 215 ? std::exp(-std::pow((x - 256.0f) / (130 * (1.3f - (y - 215) / 420.0f)), 2.0f)) *
+                        Lisse(505, 330, y)
+                  : 0;
+      float enveloppe = std::max(tete, queue);
+      float n = Fbm(x / 55.0f + ox, y / 55.0f + oy, 7700, 4);
+      float fil = Crete(x / 90.0f - oy, y / 90.0f + ox, 7701, 3);
+      float v = enveloppe * (0.55f * n + 0.65f * fil);
+      if (v < 0.36f) continue;
       im.cov(x, y) = 1;
-      im.at(x, y) = Melange(Hex(0x4060ff), Hex(0xe0f0ff), Borne(v * 1.3f)) * Borne(v * 1.6f + 0.2f);
+      im.at(x, y) = Melange(Hex(0x5070ff), Hex(0xf0f8ff), Borne((v - 0.36f) * 3));
     }
-  // Hollow eyes and mouth, breathing with the loop.
-  float souffle = 0.5f + 0.5f * std::sin(phase);
-  for (int s = -1; s <= 1; s += 2)
-    Peint(
-        im, 256 + s * 45 - 30, 190, 256 + s * 45 + 30, 250,
-        [=](float x, float y) { return DEllipse(x, y, 256 + s * 45, 220, 20, 14 + 6 * souffle); },
-        Hex(0x100828), true);
-  Peint(
-      im, 200, 270, 312, 340,
-      [=](float x, float y) { return DEllipse(x, y, 256, 300, 26, 8 + 16 * souffle); },
-      Hex(0x100828), true);
+  auto trou = [&](float cx, float cy, float rx, float ry) {
+    for (int y = int(cy - ry - 2); y <= int(cy + ry + 2); ++y)
+      for (int x = int(cx - rx - 2); x <= int(cx + rx + 2); ++x)
+        if (DEllipse(x + 0.5f, y + 0.5f, cx, cy, rx, ry) < 0) {
+          im.cov(x, y) = 0;
+        } else if (DEllipse(x + 0.5f, y + 0.5f, cx, cy, rx, ry) < 6) {  // a bright rim
+          im.cov(x, y) = 1;
+          im.at(x, y) = Hex(0xf0f8ff);
+        }
+  };
+  for (int s = -1; s <= 1; s += 2) trou(256 + s * 50, 200, 22, 13 + 5 * souffle);
+  trou(256, 300, 24, 8 + 16 * souffle);
   im.BordVide(3);
   const fs::path dossier = c.jeu / "mutant" / "m7";
   fs::create_directories(dossier);
