@@ -92,6 +92,7 @@ int Joue(const Options& o) {
   vash::SdlFenetre fenetre(fenetre1024, jeu->dossierDonnees);
   if (!fenetre.Valide()) return 1;
   vash::GlAffichage affichage(fenetre.Fenetre(), fenetre1024);
+  affichage.Ajuste(jeu->reglages.aspect == vash::Aspect::Ajuste);
   if (o.controle) affichage.SansCadence();  // time is driven by the commands
   vash::MixerAudio audio;
   vash::MixerMusique musique;

@@ -109,6 +109,17 @@ class Affichage {
 
   // The last presented frame, written as a PNG; false when there is none.
   virtual bool Capture(const std::string& cheminPng) = 0;
+
+  // Full screen or a 1024 x 768 window, for the next set-up (InitGraphique); false when the
+  // device cannot switch.
+  virtual bool ChoisitPleinEcran(bool plein) {
+    (void)plein;
+    return false;
+  }
+  virtual bool PleinEcran() const { return false; }
+  // Where the game's screen starts inside the window (bars around a 4:3 picture).
+  virtual int DecalageX() const { return 0; }
+  virtual int DecalageY() const { return 0; }
 };
 
 }  // namespace vash

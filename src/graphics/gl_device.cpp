@@ -234,12 +234,39 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     SDL_Delay(20);
   }
   SDL_GL_GetDrawableSize(fenetre_, &l, &h);
+  Dimensionne(l, h);
+  return largeur_ > 0 && hauteur_ > 0;
+}
+
+// Stretched, the game's screen is the whole drawable; fitted, the largest 4:3 rectangle in its
+// middle.
+void GlAffichage::Dimensionne(int l, int h) {
+  dessinL_ = l;
+  dessinH_ = h;
   largeur_ = l;
   hauteur_ = h;
+  if (ajuste_ && l > 0 && h > 0) {
+    const double echelle = std::min(double(l) / 1024.0, double(h) / 768.0);
+    largeur_ = int(std::nearbyint(1024.0 * echelle));
+    hauteur_ = int(std::nearbyint(768.0 * echelle));
+  }
+  decX_ = (l - largeur_) / 2;
+  decY_ = (h - hauteur_) / 2;
   etat_.vue[0] = etat_.vue[1] = 0;
-  etat_.vue[2] = l;
-  etat_.vue[3] = h;
-  return l > 0 && h > 0;
+  etat_.vue[2] = largeur_;
+  etat_.vue[3] = hauteur_;
+}
+
+bool GlAffichage::ChoisitPleinEcran(bool plein) {
+  if (!fenetre_) return false;
+  fenetre1024_ = !plein;
+  if (!plein) {
+    SDL_SetWindowFullscreen(fenetre_, 0);
+    SDL_SetWindowBordered(fenetre_, SDL_TRUE);
+    SDL_SetWindowSize(fenetre_, 1024, 768);
+    SDL_SetWindowPosition(fenetre_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  return true;
 }
 
 bool GlAffichage::CreeContexte() {
@@ -567,12 +594,13 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
   const Programme& p = programmes_[size_t(variante)];
   glUseProgram(p.id);
   // A viewport only clips the screen-space quads; the lit vertices are projected into it.
-  const int gy = hauteur_ - d.vue[1] - d.vue[3];
-  glScissor(d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
+  // OpenGL counts rows from the bottom of the drawable, the game from the top of its screen.
+  const int gy = dessinH_ - decY_ - d.vue[1] - d.vue[3];
+  glScissor(decX_ + d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
   if (d.transforme) {
-    glViewport(0, 0, largeur_, hauteur_);
+    glViewport(decX_, dessinH_ - decY_ - hauteur_, largeur_, hauteur_);
   } else {
-    glViewport(d.vue[0], gy, d.vue[2], d.vue[3]);
+    glViewport(decX_ + d.vue[0], gy, d.vue[2], d.vue[3]);
     glUniformMatrix4fv(p.uVue, 1, GL_FALSE, &d.matVue.m[0][0]);
     glUniformMatrix4fv(p.uProjection, 1, GL_FALSE, &d.matProjection.m[0][0]);
   }
@@ -590,21 +618,23 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
 }
 
 bool GlAffichage::Capture(const std::string& cheminPng) {
-  if (!contexte_ || largeur_ <= 0 || presentee_.empty()) return false;
+  if (!contexte_ || dessinL_ <= 0 || presentee_.empty()) return false;
   // The presented buffer is gone: the frame is drawn once more from its recorded draws.
   Clear();
   for (const Dessin& d : presentee_) Dessine(d);
   Vide();
   glFinish();
-  std::vector<unsigned char> pixels(size_t(largeur_) * size_t(hauteur_) * 4);
+  // The whole window, bars included.
+  const int l = dessinL_, h = dessinH_;
+  std::vector<unsigned char> pixels(size_t(l) * size_t(h) * 4);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, largeur_, hauteur_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  const size_t ligne = size_t(largeur_) * 4;
+  glReadPixels(0, 0, l, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const size_t ligne = size_t(l) * 4;
   std::vector<unsigned char> retourne(pixels.size());
-  for (int y = 0; y < hauteur_; ++y) {
-    std::memcpy(&retourne[size_t(y) * ligne], &pixels[size_t(hauteur_ - 1 - y) * ligne], ligne);
+  for (int y = 0; y < h; ++y) {
+    std::memcpy(&retourne[size_t(y) * ligne], &pixels[size_t(h - 1 - y) * ligne], ligne);
   }
-  return stbi_write_png(cheminPng.c_str(), largeur_, hauteur_, 4, retourne.data(), int(ligne)) != 0;
+  return stbi_write_png(cheminPng.c_str(), l, h, 4, retourne.data(), int(ligne)) != 0;
 }
 
 }  // namespace vash

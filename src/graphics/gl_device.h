@@ -23,6 +23,8 @@ class GlAffichage : public Affichage {
 
   // Frames are presented as fast as they come (the control mode drives time itself).
   void SansCadence() { cadence_ = false; }
+  // The 1024 x 768 design keeps its 4:3 shape, as large as fits, with black bars around.
+  void Ajuste(bool ajuste) { ajuste_ = ajuste; }
 
   ModeAffichage ModeBureau() override;
   bool CreeEcran(int largeur, int hauteur, int profondeur, bool changeMode) override;
@@ -47,6 +49,11 @@ class GlAffichage : public Affichage {
 
   bool Capture(const std::string& cheminPng) override;
 
+  bool ChoisitPleinEcran(bool plein) override;
+  bool PleinEcran() const override { return !fenetre1024_; }
+  int DecalageX() const override { return decX_; }
+  int DecalageY() const override { return decY_; }
+
   // One draw of the frame with the state it was made in (kept to redraw the frame for a
   // screenshot, since a presented back buffer cannot be read back).
   struct Dessin {
@@ -63,6 +70,7 @@ class GlAffichage : public Affichage {
 
  private:
   bool CreeContexte();
+  void Dimensionne(int largeurDessin, int hauteurDessin);
   void Dessine(const Dessin& d);
   void Vide();
   struct Programme {
@@ -83,7 +91,10 @@ class GlAffichage : public Affichage {
   bool vsync_ = false;
   bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
-  int largeur_ = 0, hauteur_ = 0;
+  int largeur_ = 0, hauteur_ = 0;  // the game's screen
+  bool ajuste_ = false;
+  int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
+  int decX_ = 0, decY_ = 0;        // the game's screen inside it
   std::array<Programme, 4> programmes_{};
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   Dessin etat_;                 // the state the next draw is made in

@@ -9,6 +9,7 @@
 
 #include "shell/jeu.h"
 #include "shell/shell.h"
+#include "shell/touches.h"
 
 namespace vash {
 
@@ -122,6 +123,17 @@ std::string ModeControle::Execute(const std::string& ligne) {
     } else {
       jeu_.fenetreActive = FAUX;
     }
+    return Ok();
+  }
+  if (commande == "key") {
+    std::string nom;
+    if (!LitArguments(in, nom)) return Erreur("key takes f12 or alt+enter");
+    if (nom == "f12")
+      EvenementTouche(jeu_, Touche::Capture);
+    else if (nom == "alt+enter")
+      EvenementTouche(jeu_, Touche::PleinEcran);
+    else
+      return Erreur("key takes f12 or alt+enter");
     return Ok();
   }
   if (commande == "state") {

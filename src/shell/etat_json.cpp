@@ -142,7 +142,12 @@ json EtatJson(Jeu& jeu) {
               {"monde", jeu.volumeMonde},
               {"voix", jeu.volumeVoix},
               {"musique", jeu.volumeMusique}}},
-            {"ecran", {{"largeur", jeu.largeurEcran}, {"hauteur", jeu.hauteurEcran}}},
+            {"ecran",
+             {{"largeur", jeu.largeurEcran},
+              {"hauteur", jeu.hauteurEcran},
+              {"pleinEcran", jeu.affichage->PleinEcran()},
+              {"decalageX", jeu.affichage->DecalageX()},
+              {"decalageY", jeu.affichage->DecalageY()}}},
             {"sons", jeu.sonsRecents}};
   jeu.sonsRecents.clear();
   return r;

@@ -2,6 +2,7 @@
 
 #include "shell/jeu.h"
 #include "shell/shell.h"
+#include "sound/musique.h"
 
 namespace vash {
 
@@ -9,9 +10,10 @@ void EvenementClic(Jeu& jeu) {
   jeu.clicRecu = VRAI;
 }
 
+// (x, y) are pixels of the window; the game's screen may sit inside it between bars.
 void EvenementSouris(Jeu& jeu, double x, double y) {
-  jeu.sourisX = Long(std::nearbyint(x));
-  jeu.sourisY = Long(std::nearbyint(y));
+  jeu.sourisX = Long(std::nearbyint(x - jeu.affichage->DecalageX()));
+  jeu.sourisY = Long(std::nearbyint(y - jeu.affichage->DecalageY()));
 }
 
 void EvenementFocusGagne(Jeu& jeu) {
@@ -22,7 +24,9 @@ void EvenementFocusGagne(Jeu& jeu) {
 // the clock runs on, so the first frame afterwards has a long deltaTemps.
 void EvenementFocusPerdu(Jeu& jeu) {
   jeu.fenetreActive = FAUX;
-  if (jeu.attenteFocus) return;  // a second loss inside the wait: the same wait goes on
+  if (jeu.attenteFocus) return;
+  if (jeu.reglages.muetSansFocus)
+    StopMP3(jeu);  // a second loss inside the wait: the same wait goes on
   jeu.attenteFocus = true;
   jeu.fenetre->TraiteEvenements(jeu);
   while (!Vrai(jeu.fenetreActive) && Vrai(jeu.jeuEnCours)) jeu.fenetre->AttendEvenement(jeu);

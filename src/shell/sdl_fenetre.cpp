@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "shell/captures.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
+#include "shell/touches.h"
 
 namespace vash {
 
@@ -21,9 +21,12 @@ SdlFenetre::SdlFenetre(bool fenetre, const std::string& dossierIcone) {
     SDL_SetWindowIcon(fenetre_, icone);
     SDL_FreeSurface(icone);
   }
+  curseur_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR);
+  if (curseur_) SDL_SetCursor(curseur_);
 }
 
 SdlFenetre::~SdlFenetre() {
+  if (curseur_) SDL_FreeCursor(curseur_);
   if (fenetre_) SDL_DestroyWindow(fenetre_);
 }
 
@@ -43,14 +46,14 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) EvenementClic(jeu);
       break;
-    case SDL_KEYDOWN:
-      if (!e.key.repeat && e.key.keysym.sym == SDLK_F12) {
-        const std::string chemin = CaptureEcran(jeu);
-        std::cerr << (chemin.empty() ? "vashmire: the screenshot could not be written"
-                                     : "vashmire: screenshot " + chemin)
-                  << '\n';
-      }
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_F12) EvenementTouche(jeu, Touche::Capture);
+      if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))
+        EvenementTouche(jeu, Touche::PleinEcran);
       break;
+    }
     case SDL_QUIT:
       // Closing the window ends the program as quitting does, without saving.
       jeu.jeuEnCours = FAUX;

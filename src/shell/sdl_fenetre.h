@@ -36,6 +36,7 @@ class SdlFenetre : public Fenetre {
   void RetientPointeur(bool focus);
 
   SDL_Window* fenetre_ = nullptr;
+  SDL_Cursor* curseur_ = nullptr;  // the game's pointer is a cross
 };
 
 }  // namespace vash

@@ -1,0 +1,121 @@
+// What a port adds: Alt+Enter between full screen and a window, the fitted 4:3 picture, F12.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "e2e/binaire.h"
+
+namespace vash::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lit(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Full screen needs a real X server (scripts/test runs the tests under Xvfb at 1280 x 1024).
+bool ServeurX() {
+  return std::getenv("DISPLAY") != nullptr;
+}
+
+// The line of the action list that holds `id`, or -1.
+int Ligne(const nlohmann::json& etat, int id) {
+  const auto& actions = etat["actions"];
+  for (size_t i = 0; i < actions.size() && i < 4; ++i)
+    if (actions[i]["id"] == id) return int(i);
+  return -1;
+}
+
+TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
+  if (!ServeurX()) GTEST_SKIP() << "no X server";
+  DossierTemporaire conf;
+  Binaire jeu({}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin});
+  jeu.Pas(2);
+  auto e = jeu.Etat();
+  EXPECT_EQ(e["ecran"]["largeur"], 1024);
+  EXPECT_EQ(e["ecran"]["pleinEcran"], false);
+  EXPECT_FALSE(fs::exists(fs::path(conf.chemin) / "vashmire" / "vashmire.ini"));
+
+  ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
+  jeu.Pas(2);
+  e = jeu.Etat();
+  EXPECT_EQ(e["ecran"]["largeur"], 1280);
+  EXPECT_EQ(e["ecran"]["hauteur"], 1024);
+  EXPECT_EQ(e["ecran"]["pleinEcran"], true);
+  const fs::path ini = fs::path(conf.chemin) / "vashmire" / "vashmire.ini";
+  EXPECT_NE(Lit(ini).find("fullscreen = true"), std::string::npos);
+
+  ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
+  jeu.Pas(2);
+  e = jeu.Etat();
+  EXPECT_EQ(e["ecran"]["largeur"], 1024);
+  EXPECT_EQ(e["ecran"]["hauteur"], 768);
+  EXPECT_NE(Lit(ini).find("fullscreen = false"), std::string::npos);
+  EXPECT_EQ(jeu.Commande("key ctrl+z")["ok"], false);
+}
+
+TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
+  if (!ServeurX()) GTEST_SKIP() << "no X server";
+  DossierTemporaire conf;
+  fs::create_directories(fs::path(conf.chemin) / "vashmire");
+  std::ofstream(fs::path(conf.chemin) / "vashmire" / "vashmire.ini") << "aspect = fit\n";
+  Binaire jeu({"--fullscreen"}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin}, false);
+  jeu.Pas(2);
+  auto e = jeu.AttendTransition();
+  ASSERT_EQ(e["ecran"]["largeur"], 1280);
+  ASSERT_EQ(e["ecran"]["hauteur"], 960);
+  ASSERT_EQ(e["ecran"]["decalageY"], 32);
+
+  // Zone 1's guide greets: "Sauvegarder la partie" is one of the lines. Its hot area, drawn at
+  // the scale 1.25 below a bar of 32 rows, is where the click must land.
+  const int k = Ligne(e, 102);
+  ASSERT_GE(k, 0);
+  const int y = 32 + int((640 + 32 + 21 * k) * 1.25);
+  jeu.Clic(125, y);
+  EXPECT_EQ(jeu.Etat()["sousMode"], 2);
+
+  DossierTemporaire images;
+  const std::string png = images.chemin + "/fit.png";
+  ASSERT_EQ(jeu.Commande("shot " + png)["ok"], true);
+  int l = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(png.c_str(), &l, &h, &n, 3);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(l, 1280);
+  EXPECT_EQ(h, 1024);
+  long barres = 0;
+  for (int yy : {0, 15, 31, 992, 1023})
+    for (int x = 0; x < l; x += 7)
+      for (int c = 0; c < 3; ++c)
+        barres += px[(size_t(yy) * size_t(l) + size_t(x)) * 3 + size_t(c)];
+  EXPECT_EQ(barres, 0);
+  stbi_image_free(px);
+}
+
+TEST(Portage, F12WritesAPictureIntoTheScreenshotsFolder) {
+  DossierTemporaire donnees;
+  Binaire jeu({}, {"XDG_DATA_HOME=" + donnees.chemin});
+  jeu.Pas(3);
+  ASSERT_EQ(jeu.Commande("key f12")["ok"], true);
+  const fs::path dossier = fs::path(donnees.chemin) / "vashmire" / "screenshots";
+  ASSERT_TRUE(fs::is_directory(dossier));
+  int pngs = 0;
+  for (const auto& f : fs::directory_iterator(dossier)) {
+    EXPECT_EQ(f.path().extension(), ".png");
+    int l = 0, h = 0, n = 0;
+    EXPECT_TRUE(stbi_info(f.path().c_str(), &l, &h, &n));
+    EXPECT_EQ(l, 1024);
+    ++pngs;
+  }
+  EXPECT_EQ(pngs, 1);
+}
+
+}  // namespace
+}  // namespace vash::e2e
