@@ -45,7 +45,9 @@ vash::ChoixChemins Chemins(const Options& o) {
   s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
   // Beside the program's folder first, so that an installed tree can be moved as a whole.
-  s.installe = {s.programme + "/../" VASH_DATA_RELATIF, VASH_DATA_DIR};
+  s.installe = {
+      (std::filesystem::path(s.programme) / ".." / VASH_DATA_RELATIF).lexically_normal().string(),
+      VASH_DATA_DIR};
   char* pref = SDL_GetPrefPath("", "vashmire");
   s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks that the installed game finds its data
+# from any folder.
+set -euo pipefail
+build="$1"
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+for f in usr/bin/vashmire usr/share/applications/vashmire.desktop \
+         usr/share/metainfo/vashmire.metainfo.xml usr/share/vashmire/data2; do
+  [ -e "$dest/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+cd /
+chemins=$("$dest/usr/bin/vashmire" --paths)
+echo "$chemins"
+echo "$chemins" | grep -q "^data: $dest/usr/share/vashmire$" || { echo "installed data not found"; exit 1; }
