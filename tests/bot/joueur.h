@@ -302,7 +302,11 @@ class Joueur {
     if (zone != zoneCourante_) {
       zoneCourante_ = zone;
       pretreEtape_ = 0;
-      Note("zone " + std::to_string(zone));
+      const auto& j = e["joueur"];
+      std::string etat = "zone " + std::to_string(zone) + ", frame " + std::to_string(images_);
+      for (const char* a : {"moral", "courage", "intellect", "confiance"})
+        etat += std::string(", ") + a + " " + j[a].dump() + "/" + j[std::string(a) + "Max"].dump();
+      Note(etat);
     }
     Piece& piece = carte_[zone][ici];
     piece.vue = true;
@@ -369,6 +373,7 @@ class Joueur {
     if (o["genre"] != 0) return;
     nomsDrogues_[o["numero"].get<int>()] = m.substr(debut.size());
     if (essaisSoin_ == 99) essaisSoin_ = 0;  // something new to try
+    essaisPlafond_ = 0;
   }
 
   // In the key zones only the rooms the riddles point at are opened; every other safe is fine.
@@ -475,6 +480,7 @@ class Joueur {
   // ceiling: a player learns it from his first doses.
   std::optional<int> VoieBonne(const std::string& nom) const {
     const std::string n = Majuscules(nom);
+    if (auto it = voieEssayee_.find(n); it != voieEssayee_.end()) return it->second;
     if (auto it = voieNeutre_.find(n); it != voieNeutre_.end()) return (it->second + 2) % 4;
     if (auto it = voieMax_.find(n); it != voieMax_.end()) return (it->second + 1) % 4;
     return std::nullopt;
@@ -492,23 +498,31 @@ class Joueur {
     const long seuil = 40 + j["zoneCourante"].get<long>() / 2;
     if (j[ATTRIBUTS[bas]].get<long>() >= seuil) {
       essaisSoin_ = 0;
-      return false;
+      return Eleve(e);
     }
     if (essaisSoin_ > 6) return false;
     const auto& inv = j["inventaire"];
     const int n = j["nbObjets"];
-    std::string choisie;
+    std::string choisie, inconnue;
     for (int k = 0; k < n; ++k) {
       const int numero = inv[size_t(k)]["numero"];
       if (inv[size_t(k)]["genre"] != 0 || (numero >= 60 && numero <= 63)) continue;
       const std::string nom = NomDrogue(numero);
-      if (nom.empty() || !VoieBonne(nom)) continue;
+      if (nom.empty()) continue;
+      if (!VoieBonne(nom)) {
+        if (inconnue.empty()) inconnue = nom;
+        continue;
+      }
       const auto effet = effets_.find(nom);
       if (effet != effets_.end() && effet->second == bas) {
         choisie = nom;
         break;
       }
       if (effet == effets_.end() && choisie.empty()) choisie = nom;
+    }
+    if (choisie.empty() && !inconnue.empty()) {
+      EssaieDrogue(j, inconnue);
+      return true;
     }
     if (choisie.empty()) {
       essaisSoin_ = 99;  // nothing that helps: go on until a new drug is found
@@ -521,6 +535,69 @@ class Joueur {
     for (int a = 0; a < 4; ++a)
       if (apres[ATTRIBUTS[a]].get<long>() > j[ATTRIBUTS[a]].get<long>()) effets_[choisie] = a;
     if (!effets_.count(choisie)) effets_[choisie] = -1;  // raised nothing: do not take it again
+    return true;
+  }
+
+  // A drug no inscription spoke of, taken by the oral route: what it does tells its routes (they
+  // follow each other: good, bad, neutral, ceiling). A good dose raises an attribute and takes
+  // half as much off its ceiling, a bad one takes the whole dose off; a ceiling dose raises
+  // another ceiling; a neutral one does nothing.
+  void EssaieDrogue(const json& avant, const std::string& nom) {
+    static const char* ATTRIBUTS[4] = {"moral", "courage", "intellect", "confiance"};
+    Note("drug " + nom + " tried by route 0");
+    PrendDrogue(nom, 0);
+    const json apres = Etat()["joueur"];
+    int bonne = 2;  // nothing happened: route 0 is the neutral one
+    for (const char* a : ATTRIBUTS) {
+      const std::string m = std::string(a) + "Max";
+      const long plafond = apres[m].get<long>() - avant[m].get<long>();
+      const long valeur = apres[a].get<long>() - avant[a].get<long>();
+      if (plafond > 0 && valeur <= 0) bonne = 1;  // route 0 raised a ceiling
+      if (plafond < 0) bonne = valeur >= -2 * plafond - 1 ? 0 : 3;
+    }
+    voieEssayee_[Majuscules(nom)] = bonne;
+    Note("learnt: good route " + std::to_string(bonne));
+  }
+
+  // The route that raises a ceiling: told by the inscriptions, or one turn after the neutral one.
+  std::optional<int> VoieMax(const std::string& nom) const {
+    const std::string n = Majuscules(nom);
+    if (auto it = voieMax_.find(n); it != voieMax_.end()) return it->second;
+    if (auto it = voieNeutre_.find(n); it != voieNeutre_.end()) return (it->second + 1) % 4;
+    return std::nullopt;
+  }
+
+  // Healthy: raises the lowest ceiling (good doses lower them) with a drug taken by the route
+  // that raises one, keeping two drugs for healing.
+  bool Eleve(const json& e) {
+    static const char* PLAFONDS[4] = {"moralMax", "courageMax", "intellectMax", "confianceMax"};
+    const auto& j = e["joueur"];
+    int bas = 0;
+    for (int a = 1; a < 4; ++a)
+      if (j[PLAFONDS[a]].get<long>() < j[PLAFONDS[bas]].get<long>()) bas = a;
+    if (j[PLAFONDS[bas]].get<long>() >= 100 || essaisPlafond_ > 6) return false;
+    const auto& inv = j["inventaire"];
+    const int n = j["nbObjets"];
+    std::string choisie;
+    int utiles = 0;
+    for (int k = 0; k < n; ++k) {
+      const int numero = inv[size_t(k)]["numero"];
+      if (inv[size_t(k)]["genre"] != 0 || (numero >= 60 && numero <= 63)) continue;
+      const std::string nom = NomDrogue(numero);
+      if (nom.empty() || !VoieMax(nom)) continue;
+      ++utiles;
+      const auto effet = effetsMax_.find(nom);
+      if (effet != effetsMax_.end() && effet->second == bas) choisie = nom;
+      if (effet == effetsMax_.end() && choisie.empty()) choisie = nom;
+    }
+    if (choisie.empty() || utiles <= 2) return false;
+    ++essaisPlafond_;
+    Note("drug " + choisie + " by route " + std::to_string(*VoieMax(choisie)) + " for a ceiling");
+    PrendDrogue(choisie, *VoieMax(choisie));
+    const json apres = Etat()["joueur"];
+    effetsMax_[choisie] = -1;
+    for (int a = 0; a < 4; ++a)
+      if (apres[PLAFONDS[a]].get<long>() > j[PLAFONDS[a]].get<long>()) effetsMax_[choisie] = a;
     return true;
   }
 
@@ -598,7 +675,10 @@ class Joueur {
   // The drug menu's names, learnt from the safes' messages ("Vous trouvez :" + name).
   std::map<int, std::string> nomsDrogues_;
   std::map<std::string, int> voieNeutre_, voieMax_, voieAstrale_, rangAstral_;
-  std::map<std::string, int> effets_;  // the attribute each drug raised
+  std::map<std::string, int> voieEssayee_;  // good routes learnt by trying
+  std::map<std::string, int> effets_;       // the attribute each drug raised
+  std::map<std::string, int> effetsMax_;    // the ceiling each drug raised
+  int essaisPlafond_ = 0;
   std::vector<double> tempsImages_;
 };
 
