@@ -202,6 +202,11 @@ class Joueur {
 
   // --- after a death: load the last save, or start again from the new game ---
   json ApresMort(json e) {
+    // A save that keeps leading to death is a dead end: start a new world instead.
+    if (sauvee_ && ++mortsDepuisSauvegarde_ > 4) {
+      Note("the save leads to death again and again");
+      sauvee_ = false;
+    }
     if (!sauvee_) {
       Note("no save: a new world");
       Oublie();
@@ -222,6 +227,8 @@ class Joueur {
     carte_.clear();
     carteSauvee_.clear();
     nomsDrogues_.clear();
+    // A new world draws new drugs: what was learnt of them no longer holds.
+    for (auto* m : {&voieNeutre_, &voieMax_, &voieEssayee_, &effets_, &effetsMax_}) m->clear();
     pretreEtape_ = 0;
   }
 
@@ -241,6 +248,7 @@ class Joueur {
     if (zone != 100 && zone != 1 && SainDeCorps(e)) {
       if (ClicLigne("Sauvegarder la partie") && ClicLigne("SLOT 1")) {
         sauvee_ = true;
+        mortsDepuisSauvegarde_ = 0;
         carteSauvee_ = carte_;
         Note("saved in zone " + std::to_string(zone));
       }
@@ -252,8 +260,9 @@ class Joueur {
 
   bool SainDeCorps(const json& e) const {
     const auto& j = e["joueur"];
+    const long seuil = 40 + j["zoneCourante"].get<long>() / 2;
     for (const char* a : {"moral", "courage", "intellect", "confiance"})
-      if (j[a].get<long>() < 35) return false;
+      if (j[a].get<long>() < seuil) return false;
     return true;
   }
 
@@ -678,7 +687,7 @@ class Joueur {
   std::map<std::string, int> voieEssayee_;  // good routes learnt by trying
   std::map<std::string, int> effets_;       // the attribute each drug raised
   std::map<std::string, int> effetsMax_;    // the ceiling each drug raised
-  int essaisPlafond_ = 0;
+  int essaisPlafond_ = 0, mortsDepuisSauvegarde_ = 0;
   std::vector<double> tempsImages_;
 };
 

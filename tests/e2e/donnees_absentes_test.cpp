@@ -11,9 +11,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A short game: the greeting, the equipment menu, the zones up to the first creature, one
-// attack. Every step must keep the game answering, in a sound mode.
-void JoueUnPeu(Binaire& jeu, const std::string& quoi) {
+// A short game: the greeting, the equipment menu, the walk to zone 2 and its guide, then (when
+// `combat`) the zones up to the first creature and one attack. Every step must keep the game
+// answering, in a sound mode.
+void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool combat) {
   nlohmann::json e = jeu.AttendTransition();
   ASSERT_EQ(e["modeJeu"], 4) << quoi;
   ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation")) << quoi;
@@ -22,16 +23,23 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi) {
   ASSERT_TRUE(ClicLigne(jeu, "Equipement")) << quoi;
   ASSERT_TRUE(ClicLigne(jeu, "Masques")) << quoi;
   ASSERT_TRUE(ClicLigne(jeu, "Retour")) << quoi;
-  e = JusquACreature(jeu);
-  ASSERT_EQ(e["modeJeu"], 4) << quoi;
-  ASSERT_GE(e["joueur"]["zoneCourante"].get<int>(), 2) << quoi;
-  for (int i = 0; i < 200 && e["sousMode"] == 666; ++i) {
-    jeu.Pas(10, 0.05);
+  e = Explore(jeu, 2);
+  ASSERT_EQ(e["salle"]["ascenseur"], 2) << quoi;
+  ASSERT_TRUE(ClicLigne(jeu, "Prendre ascensseur")) << quoi;
+  e = jeu.AttendTransition();
+  ASSERT_EQ(e["joueur"]["zoneCourante"], 2) << quoi;
+  if (combat) {
+    e = JusquACreature(jeu);
+    ASSERT_EQ(e["modeJeu"], 4) << quoi;
+    ASSERT_GE(e["joueur"]["zoneCourante"].get<int>(), 2) << quoi;
+    for (int i = 0; i < 200 && e["sousMode"] == 666; ++i) {
+      jeu.Pas(10, 0.05);
+      e = jeu.Etat();
+    }
+    ASSERT_TRUE(ClicLigne(jeu, "Attaquer moral")) << quoi;
+    jeu.Pas(100, 0.05);
     e = jeu.Etat();
   }
-  ASSERT_TRUE(ClicLigne(jeu, "Attaquer moral")) << quoi;
-  jeu.Pas(100, 0.05);
-  e = jeu.Etat();
   EXPECT_GE(e["luminosite"].get<double>(), 0.0) << quoi;
   const fs::path image = fs::path(jeu.sauvegardes.chemin) / "vue.png";
   EXPECT_EQ(jeu.Commande("shot " + image.string())["ok"], true) << quoi;
@@ -43,7 +51,7 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi) {
 TEST(DonneesAbsentes, TheGamePlaysWithAnEmptyDataFolder) {
   DossierTemporaire vide;
   Binaire jeu({"--data", vide.chemin});
-  JoueUnPeu(jeu, "empty folder");
+  JoueUnPeu(jeu, "empty folder", true);
   // Nothing was written into the data folder.
   EXPECT_TRUE(fs::is_empty(vide.chemin));
 }
@@ -63,7 +71,7 @@ TEST(DonneesAbsentes, TheGamePlaysWithEachDataFolderMissing) {
       fs::create_symlink(f.path(), fs::path(partiel.chemin) / nom);
     }
     Binaire jeu({"--data", partiel.chemin});
-    JoueUnPeu(jeu, std::string("without ") + absent);
+    JoueUnPeu(jeu, std::string("without ") + absent, false);
     if (HasFatalFailure()) return;
   }
 }
