@@ -248,7 +248,9 @@ class Joueur {
     if (zone != 100 && zone != 1 && SainDeCorps(e)) {
       if (ClicLigne("Sauvegarder la partie") && ClicLigne("SLOT 1")) {
         sauvee_ = true;
-        mortsDepuisSauvegarde_ = 0;
+        // Saving again at the guide met after a load is no progress.
+        if (zone != zoneSauvee_) mortsDepuisSauvegarde_ = 0;
+        zoneSauvee_ = zone;
         carteSauvee_ = carte_;
         Note("saved in zone " + std::to_string(zone));
       }
@@ -687,7 +689,7 @@ class Joueur {
   std::map<std::string, int> voieEssayee_;  // good routes learnt by trying
   std::map<std::string, int> effets_;       // the attribute each drug raised
   std::map<std::string, int> effetsMax_;    // the ceiling each drug raised
-  int essaisPlafond_ = 0, mortsDepuisSauvegarde_ = 0;
+  int essaisPlafond_ = 0, mortsDepuisSauvegarde_ = 0, zoneSauvee_ = -1;
   std::vector<double> tempsImages_;
 };
 
