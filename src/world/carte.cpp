@@ -33,7 +33,9 @@ void AfficheCarte(Jeu& jeu) {
   const int z = jeu.joueur.zoneCourante;
   if (z < 1 || z > NB_ZONES) return;
   Zone& zone = jeu.zones[size_t(z)];
-  zone.salle(jeu.joueur.salleX, jeu.joueur.salleY).visitee = VRAI;
+  const int sx = jeu.joueur.salleX, sy = jeu.joueur.salleY;
+  // Only a room of the grid is marked: a position outside it (a damaged game) marks nothing.
+  if (sx >= 1 && sx <= 4 && sy >= 1 && sy <= 4) zone.salle(sx, sy).visitee = VRAI;
   const float ex = jeu.echelleX, ey = jeu.echelleY;
   const uint32_t gris = Gris(0.5);
   Affichage& a = *jeu.affichage;
