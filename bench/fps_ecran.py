@@ -58,6 +58,7 @@ def main():
     commande("mouse 500 400")
     mesure("exploring (mode %d)" % commande("state")["modeJeu"])
     commande("quit")
+    p.wait()  # before the X server goes
 
 
 if __name__ == "__main__":

@@ -46,7 +46,8 @@ void main() {
 
 // One variant per kind of quad, so that software rasterisers run no branch per pixel:
 // 0 untextured, 1 textured, 2 textured with a colour key, 3 a multiplying quad fused with the
-// additive quad drawn over it (see DessineDouble).
+// additive quad drawn over it (see DessineDouble), 4 textured without specular (most of the
+// screen: the panorama, the bands and the panels).
 constexpr const char* SOURCE_PIXELS = R"(
 in vec4 vDiffuse;
 in vec4 vSpeculaire;
@@ -71,6 +72,8 @@ void main() {
                        : vec4(clamp(m.rgb * uMasqueDiffuse.rgb + uMasqueSpeculaire.rgb, 0.0, 1.0), 1.0);
   oCouleur = t.a < 0.5 ? vec4(0.0, 0.0, 0.0, 1.0)
                        : vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#elif VARIANTE == 4
+  oCouleur = vec4(texture(uImage, vUv).rgb * vDiffuse.rgb, 1.0);
 #else
   vec4 t = texture(uImage, vUv);
 #if VARIANTE == 2
@@ -421,15 +424,15 @@ void GlAffichage::Televerse(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   }
-  // Software OpenGL samples 8-bit RGBA far faster than 16-bit formats. Keyed black texels
-  // get alpha 0.
+  // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
+  // far quicker than 16-bit formats. Keyed black texels get alpha 0.
   rgba_.resize(t.pixels.size());
   const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
   for (size_t i = 0; i < rgba_.size(); ++i) {
     const uint32_t p = t.pixels[i];
     const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
     const uint32_t a = p == 0 ? alphaNoir : 255;
-    rgba_[i] = (r << 3 | r >> 2) | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2) << 16 | a << 24;
+    rgba_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
   }
   GLint l = 0, h = 0;
   if (!nouvelle) {
@@ -438,10 +441,10 @@ void GlAffichage::Televerse(Texture& t) {
   }
   // Effects rewrite their work textures every frame: those keep their storage.
   if (l == t.largeur && h == t.hauteur) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,
                     rgba_.data());
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  rgba_.data());
   }
 }
@@ -581,7 +584,10 @@ void GlAffichage::DessineDouble(const Dessin& masque, const Dessin& ajout) {
 
 void GlAffichage::Vide() {
   if (lot_.empty()) return;
-  Applique(etatLot_);
+  const bool sansSpeculaire =
+      etatLot_.texture != 0 && !etatLot_.cle &&
+      std::all_of(lot_.begin(), lot_.end(), [](const SommetTL& s) { return Noir(s.specular); });
+  Applique(etatLot_, sansSpeculaire ? 4 : -1);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lot_.size() * sizeof(SommetTL)), lot_.data(),
                GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);

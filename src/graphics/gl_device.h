@@ -95,7 +95,7 @@ class GlAffichage : public Affichage {
   bool ajuste_ = false;
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it
-  std::array<Programme, 4> programmes_{};
+  std::array<Programme, 5> programmes_{};
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   Dessin etat_;                 // the state the next draw is made in
   std::vector<uint32_t> rgba_;  // pixels on their way to the device

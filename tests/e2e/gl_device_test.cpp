@@ -118,11 +118,22 @@ TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
   gl->SetTexture(&t);
   gl->DrawPrimitive(
       Quad(0, 0, 100, 100, CreateColorRGB(1, 0.5, 0), CreateColorRGB(0, 0, 0.25), 0, 0, 1, 1));
+  // A coloured texel keeps its channels in order, without and with a specular colour.
+  Texture rouge;
+  rouge.largeur = rouge.hauteur = 1;
+  rouge.pixels = {uint16_t(31 << 11 | 16 << 5 | 8)};
+  gl->Televerse(rouge);
+  gl->SetTexture(&rouge);
+  gl->DrawPrimitive(Quad(200, 0, 300, 100, CreateColorRGB(1, 1, 0.5), 0, 0, 0, 1, 1));
   gl->SetTexture(nullptr);  // untextured: the diffuse colour itself
   gl->DrawPrimitive(Quad(100, 0, 200, 100, CreateColorRGB(0.2, 0.4, 0.6), Gris(0.5), 0, 0, 1, 1));
+  gl->SetTexture(&rouge);
+  gl->DrawPrimitive(Quad(300, 0, 400, 100, Gris(1), CreateColorRGB(0, 0.25, 0), 0, 0, 1, 1));
   Lit();
   AttendProche(Pixel(50, 50), {132, 66, 64});
   AttendProche(Pixel(150, 50), {179, 230, 255});
+  AttendProche(Pixel(250, 50), {255, 65, 33});
+  AttendProche(Pixel(350, 50), {255, 129, 66});
 }
 
 TEST_F(Gl, BlendFactorsOnAKnownBackground) {
