@@ -1,38 +1,43 @@
-// A bot that plays the real game to its end through the control mode only: pointer moves,
-// clicks, steps and the `state` answer. It plays as a player would: it walks each zone depth
-// first, reads the inscriptions and remembers what they teach (the drugs' routes, the astral
-// order, how the black priests fall), searches the safes, wears the mask of the species it
-// fights, fights by the species' weakness, takes drugs to heal, saves at the guides and loads
-// its save after a death. Every command goes to a log so that a failure can be replayed.
+// A bot that plays the game to its end through the control mode only: pointer moves, clicks,
+// steps and the `state` answer. It plays as a player who has been through the game before: it
+// knows the way the elevators join the zones, the order of the astral drugs, how the black
+// priests fall and where the two keys lie (all fixed by the game's design), and learns the rest
+// as it goes: the rooms of each zone, the creatures' weaknesses, the drugs' routes. It walks the
+// cheapest known way, wears the mask that spares it most, heals and raises its ceilings with
+// the drugs it finds, saves at the guides and loads a save after a death. Every command goes to
+// a log so that a failure can be replayed.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "e2e/binaire.h"
+#include "bot/connexion.h"
 
 namespace vash::bot {
 
 using json = nlohmann::json;
+using Position = std::pair<int, int>;
 
-// What the player learns about the world as he goes.
+// What the player knows of a room. The layout stays true for the whole world; whether its
+// creature still lives and its safe is still full goes back to the save's when a save is loaded.
 struct Piece {
-  bool vue = false;
   int passages[4] = {0, 0, 0, 0};  // north, east, south, west
   int ascenseur = 0;
-  int contenu = 0;
-  bool lue = false, fouillee = false;
+  int contenu = 0, espece = -1;
+  bool vue = false;  // stood in while exploring: its passages are known
+  bool creature = false, coffre = false, lue = false;
 };
-using Carte = std::map<int, std::map<std::pair<int, int>, Piece>>;  // by zone, then room
+using Carte = std::map<int, std::map<Position, Piece>>;  // by zone, then room
 
 // The arrows' hot areas and the steps they make.
 struct Direction {
@@ -44,7 +49,12 @@ constexpr Direction DIRECTIONS[4] = {{641, 673, 0, -1, "passageNord"},
                                      {639, 729, 0, 1, "passageSud"},
                                      {591, 699, -1, 0, "passageOuest"}};
 
-// The elevators join the zones in a fixed tree, which a player learns by riding them.
+// The player's attributes as the drugs number them, and the creatures' attacks by weakness.
+constexpr const char* ATTRIBUTS_DROGUE[4] = {"confiance", "courage", "intellect", "moral"};
+constexpr const char* ATTAQUES[4] = {"Attaquer moral", "Attaquer intellect", "Attaquer courage",
+                                     "Attaquer confiance"};
+
+// The elevators join the zones in a fixed tree.
 inline std::vector<std::pair<int, int>> Ascenseurs() {
   std::vector<std::pair<int, int>> p = {{1, 2},   {2, 3},   {3, 4},   {4, 5},   {6, 7},   {6, 13},
                                         {6, 19},  {6, 25},  {31, 32}, {31, 41}, {31, 50}, {59, 60},
@@ -79,6 +89,20 @@ inline int ZoneSuivante(int depuis, int vers) {
   return z;
 }
 
+// The three species of a zone (low, middle, high; -1 for none), as its creatures show.
+inline std::array<int, 3> EspecesZone(int zone) {
+  struct Bande {
+    int derniere, bas, milieu, haut;
+  };
+  static const Bande bandes[] = {{1, -1, -1, -1},  {3, -1, 0, 1},   {10, 0, 1, 2},  {15, 1, 2, 3},
+                                 {25, 2, 3, 4},    {32, 3, 4, 5},   {38, 4, 5, 6},  {45, 5, 6, 7},
+                                 {53, 6, 7, 8},    {59, 7, 8, 9},   {65, 8, 9, 10}, {72, 9, 10, 11},
+                                 {86, 10, 11, 12}, {93, 11, 12, 0}, {99, 11, 12, 1}};
+  for (const Bande& b : bandes)
+    if (zone <= b.derniere) return {b.bas, b.milieu, b.haut};
+  return {-1, -1, -1};
+}
+
 inline std::string Majuscules(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -88,23 +112,22 @@ inline std::string Majuscules(std::string s) {
 class Joueur {
  public:
   // `journal`: where every command goes (empty: nowhere).
-  Joueur(uint64_t graine, const std::string& journal) {
+  Joueur(std::unique_ptr<Connexion> jeu, uint64_t graine, const std::string& journal)
+      : jeu_(std::move(jeu)) {
     if (!journal.empty()) log_.open(journal, std::ios::app);
     Note("=== seed " + std::to_string(graine));
-    jeu_ =
-        std::make_unique<e2e::Binaire>(std::vector<std::string>{"--seed", std::to_string(graine)});
   }
 
-  // Plays until the closing sentence, the frame budget or the wall-clock budget runs out.
-  // True when the game was finished.
-  bool Joue(long maxImages, double maxSecondes = 1e9) {
+  // Plays until the closing sentence (or, when `zoneVisee` is given, the arrival in that zone),
+  // the frame budget or the wall-clock budget runs out. True when the goal was reached.
+  bool Joue(long maxImages, double maxSecondes = 1e9, int zoneVisee = 0) {
     const auto debut = std::chrono::steady_clock::now();
-    for (int tour = 0; images_ < maxImages; ++tour) {
+    while (images_ < maxImages) {
       const double ecoule =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-      if (ecoule > maxSecondes) return false;
-      if (bloque_ > 30) return false;  // a dead end: reported by the caller
+      if (ecoule > maxSecondes || bloque_ > 30) return false;
       json e = Attend();
+      if (zoneVisee > 0 && e["joueur"]["zoneCourante"] == zoneVisee) return true;
       if (e["modeJeu"] == 5) {
         Note("finished: " + e["messageCourant"].get<std::string>());
         return true;
@@ -123,7 +146,6 @@ class Joueur {
   int morts() const { return morts_; }
   int zoneMax() const { return zoneMax_; }
   const std::vector<double>& tempsImages() const { return tempsImages_; }
-  e2e::Binaire& binaire() { return *jeu_; }
 
  private:
   // --- commands, all logged ---
@@ -184,97 +206,129 @@ class Joueur {
     return e;
   }
 
-  // Scrolls the action panel to the line that starts with `debut`, then clicks it.
+  // Scrolls the action panel to the line that starts with `debut`, then clicks it. A list of
+  // more than four entries wraps, so scrolling on goes through all of it.
   bool ClicLigne(const std::string& debut) {
-    for (int essai = 0; essai < 14; ++essai) {
-      Pas(1);
-      const json lignes = Etat()["lignes"];
+    Pas(1);
+    json e = Etat();
+    const size_t n = e["actions"].size();
+    for (size_t essai = 0; essai <= n; ++essai) {
+      const json& lignes = e["lignes"];
       for (int k = 0; k < 4; ++k) {
         if (lignes[size_t(k)].get<std::string>().rfind(debut, 0) != 0) continue;
         Clic(100, 672 + 21 * k);
         return true;
       }
-      Clic(100, essai < 7 ? 755 : 650);  // on, then back
+      Clic(100, 755);
+      e = Etat();
     }
     Note("no line " + debut);
     return false;
   }
 
-  // --- after a death: load the last save, or start again from the new game ---
+  void RetourMenu() {
+    Attend();
+    for (int i = 0; i < 3 && Etat()["sousMode"] != 0; ++i) ClicLigne("Retour");
+  }
+
+  // --- saves: the four slots in turn, so that a save made in a bad way can be given up ---
+  struct Sauvegarde {
+    int slot = 0, zone = 0, morts = 0;
+    std::map<std::pair<int, Position>, std::pair<bool, bool>> pieces;  // creature, safe
+    std::map<std::string, int> routes;
+  };
+
+  void Sauve(int zone) {
+    const int slot = sauvegardes_.empty() ? 1 : sauvegardes_.back().slot % 4 + 1;
+    if (!ClicLigne("Sauvegarder la partie") || !ClicLigne("SLOT " + std::to_string(slot))) return;
+    Sauvegarde s;
+    s.slot = slot;
+    s.zone = zone;
+    for (const auto& [z, salles] : carte_)
+      for (const auto& [p, piece] : salles) s.pieces[{z, p}] = {piece.creature, piece.coffre};
+    sauvegardes_.push_back(s);
+    if (sauvegardes_.size() > 4) sauvegardes_.erase(sauvegardes_.begin());
+    Note("saved in zone " + std::to_string(zone) + ", slot " + std::to_string(slot));
+  }
+
+  // After a death: the last save, or the one before when the last keeps leading to death (the
+  // oldest is never given up); a new world when there is none.
   json ApresMort(json e) {
-    // A save that keeps leading to death is a dead end: start a new world instead.
-    if (sauvee_ && ++mortsDepuisSauvegarde_ > 4) {
-      Note("the save leads to death again and again");
-      sauvee_ = false;
+    while (sauvegardes_.size() > 1 && ++sauvegardes_.back().morts > 10) {
+      Note("the save of zone " + std::to_string(sauvegardes_.back().zone) + " is given up");
+      sauvegardes_.pop_back();
     }
-    if (!sauvee_) {
+    if (sauvegardes_.empty()) {
       Note("no save: a new world");
       Oublie();
       return e;
     }
+    const Sauvegarde& s = sauvegardes_.back();
     if (e["modeJeu"] == 4) {
       ClicLigne("Terminer la conversation");
       e = Attend();
     }
     ClicLigne("Charger une partie");
-    ClicLigne("SLOT 1");
-    Note("loaded slot 1");
-    carte_ = carteSauvee_;
+    ClicLigne("SLOT " + std::to_string(s.slot));
+    Note("loaded slot " + std::to_string(s.slot) + " (zone " + std::to_string(s.zone) + ")");
+    zoneChargee_ = s.zone;
+    // The layout learnt since stays known; what lives and what is full is the save's again.
+    for (auto& [z, salles] : carte_)
+      for (auto& [p, piece] : salles) {
+        const auto it = s.pieces.find({z, p});
+        piece.creature = it != s.pieces.end() ? it->second.first : piece.contenu == 3;
+        piece.coffre = it != s.pieces.end() ? it->second.second : piece.contenu == 2;
+      }
     return Attend();
   }
 
   void Oublie() {
     carte_.clear();
-    carteSauvee_.clear();
     nomsDrogues_.clear();
-    // A new world draws new drugs: what was learnt of them no longer holds.
-    for (auto* m : {&voieNeutre_, &voieMax_, &voieEssayee_, &effets_, &effetsMax_}) m->clear();
-    pretreEtape_ = 0;
+    routesParNom_.clear();
+    voieBonne_.clear();
+    sauvegardes_.clear();
   }
 
   // --- face to face ---
   void Face(json e) {
-    const json& p = e["personnage"];
-    if (p["agressif"] != 0) {
+    if (e["personnage"]["agressif"] != 0) {
       Combat(e);
       return;
     }
-    const int zone = e["joueur"]["zoneCourante"];
     if (e["sousMode"] != 0) {
       ClicLigne("Retour");
       return;
     }
-    // A guide: save while the game is sound, then end the talk.
-    if (zone != 100 && zone != 1 && SainDeCorps(e)) {
-      if (ClicLigne("Sauvegarder la partie") && ClicLigne("SLOT 1")) {
-        sauvee_ = true;
-        // Saving again at the guide met after a load is no progress.
-        if (zone != zoneSauvee_) mortsDepuisSauvegarde_ = 0;
-        zoneSauvee_ = zone;
-        carteSauvee_ = carte_;
-        Note("saved in zone " + std::to_string(zone));
-      }
+    const int zone = e["joueur"]["zoneCourante"];
+    // A guide: save, unless the game is about to end or has just begun, the save was just loaded
+    // here (a save that led to death is not made again) or the player is too weak to go on.
+    if (zone != 100 && zone != 1 && zone <= 100 && zone != zoneChargee_ &&
+        (sauvegardes_.empty() || Robuste(e))) {
+      Sauve(zone);
       e = Attend();
       if (e["modeJeu"] != 4 || e["sousMode"] != 0) return;
     }
     ClicLigne("Terminer la conversation");
   }
 
-  bool SainDeCorps(const json& e) const {
-    const auto& j = e["joueur"];
-    const long seuil = 40 + j["zoneCourante"].get<long>() / 2;
-    for (const char* a : {"moral", "courage", "intellect", "confiance"})
-      if (j[a].get<long>() < seuil) return false;
+  bool Robuste(const json& e) const {
+    const int danger = Danger(e["joueur"]["zoneCourante"], e["especes"]);
+    for (const char* a : ATTRIBUTS_DROGUE)
+      if (e["joueur"][a].get<int>() < 3 * danger / 4) return false;
     return true;
   }
 
-  // Attacks by the species' weakness; the black priests by what the inscriptions taught.
+  // Attacks by the species' weakness; a black priest by courage, confiance, then moral.
   void Combat(json e) {
     const int espece = e["salle"]["espece"];
     const int zone = e["joueur"]["zoneCourante"];
-    static const char* ATTAQUES[4] = {"Attaquer moral", "Attaquer intellect", "Attaquer courage",
-                                      "Attaquer confiance"};
-    dernierEspece_ = espece;
+    static const int PRETRE[3] = {2, 3, 0};
+    int etapePretre = 0;
+    Piece& piece = carte_[zone][{e["joueur"]["salleX"], e["joueur"]["salleY"]}];
+    piece.espece = espece;
+    piece.creature = true;
+    piece.contenu = 3;
     for (int tour = 0; tour < 60; ++tour) {
       if (e["modeJeu"] != 4 || e["personnage"]["agressif"] == 0) return;
       if (e["transitionAction"] != 0) return;
@@ -282,24 +336,13 @@ class Joueur {
         e = Attend();
         continue;
       }
-      int attaque;
-      if (espece == 13 && zone != 5) {
-        attaque = OrdrePretre()[size_t(pretreEtape_ % 3)];
-        ++pretreEtape_;
-      } else {
-        attaque = e["especes"][size_t(std::max(espece, 0))]["faiblesse"];
-      }
+      const int attaque = espece == 13 && zone != 5
+                              ? PRETRE[etapePretre++ % 3]
+                              : e["especes"][size_t(std::max(espece, 0))]["faiblesse"].get<int>();
       Note("attack " + std::string(ATTAQUES[attaque]) + " on species " + std::to_string(espece));
       ClicLigne(ATTAQUES[attaque]);
       e = Attend();
     }
-  }
-
-  // Courage, Confiance, Moral: what the inscriptions of zones 75, 86 and 94 say.
-  std::vector<int> OrdrePretre() const {
-    std::vector<int> ordre = {2, 3, 0};
-    if (!leconPretre_) return ordre;  // never read: the player tries the usual order
-    return ordre;
   }
 
   // --- exploring ---
@@ -309,68 +352,86 @@ class Joueur {
       return;
     }
     const int zone = e["joueur"]["zoneCourante"];
-    const std::pair<int, int> ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
+    const Position ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
     if (zone != zoneCourante_) {
+      if (zoneCourante_ > 0 && zone != zoneChargee_) zoneChargee_ = -1;
       zoneCourante_ = zone;
-      pretreEtape_ = 0;
       const auto& j = e["joueur"];
       std::string etat = "zone " + std::to_string(zone) + ", frame " + std::to_string(images_);
       for (const char* a : {"moral", "courage", "intellect", "confiance"})
         etat += std::string(", ") + a + " " + j[a].dump() + "/" + j[std::string(a) + "Max"].dump();
       Note(etat);
     }
-    Piece& piece = carte_[zone][ici];
-    piece.vue = true;
-    for (int d = 0; d < 4; ++d) piece.passages[d] = e["salle"][DIRECTIONS[d].passage];
-    piece.ascenseur = e["salle"]["ascenseur"];
-    piece.contenu = e["salle"]["contenu"];
-
+    Piece& piece = Observe(zone, ici, e["salle"]);
     if (piece.contenu == 1 && !piece.lue) {
       piece.lue = true;
       if (ClicLigne("Lire l'inscription")) Apprend(Etat()["messageCourant"]);
       return;
     }
-    if (piece.contenu == 2 && !piece.fouillee && FouilleSure(zone, ici)) {
-      piece.fouillee = true;
+    if (piece.coffre && FouilleSure(zone, ici)) {
+      piece.coffre = false;
       if (ClicLigne("Fouiller le coffre")) RetientTrouvaille(Etat());
       e = Attend();
-      if (zone == 30 && Possede(e, 63)) PrendAstrales(e);
+      if (zone == 12 || zone == 18 || zone == 24 || zone == 30) PrendAstrale(e);
       return;
     }
     if (Soigne(e)) return;
-    if (PorteMasque(e)) return;
 
-    // Zones whose inscriptions teach the quest are read whole before leaving.
-    static const std::set<int> lecons = {9, 11, 15, 17, 21, 23, 27, 29, 75, 86, 94};
-    const bool toutVoir = lecons.count(zone) > 0;
     const int but = But(e);
-    if (but > 0 && piece.ascenseur == but && (!toutVoir || !ResteAVoir(zone, ici))) {
+    const int masque = MasqueDeLaZone(zone);
+    chercheMasque_ = masque >= 0 && !PossedeMasque(e["joueur"], masque) && Inconnues(zone) > 0;
+    if (but > 0 && piece.ascenseur == but && !chercheMasque_) {
       Note("elevator to " + std::to_string(but));
       ClicLigne("Prendre ascensseur");
       return;
     }
-    // Walk: to the known elevator room, else to the nearest room not seen yet.
-    const std::pair<int, int> clef = zone == 65 ? std::pair{1, 3} : std::pair{3, 2};
-    const bool zoneClef = zone == 65 || zone == 71;
-    int vers = -1;
-    if (toutVoir) vers = Chemin(zone, ici, [](auto, const Piece* q) { return q == nullptr; });
-    if (vers < 0)
-      vers = Chemin(zone, ici, [&](std::pair<int, int> s, const Piece* q) {
-        if (but > 0 && q && q->ascenseur == but) return true;
-        if (zoneClef && s == clef) return !q || !q->fouillee;
-        return q == nullptr;
-      });
+    const int vers = Chemin(zone, ici, but);
     if (vers < 0) {
-      Note("nothing left to explore in zone " + std::to_string(zone));
+      std::string d = "nothing left to explore in zone " + std::to_string(zone) + ", looking for " +
+                      std::to_string(but) + ":";
+      for (const auto& [p, q] : carte_[zone])
+        d += " (" + std::to_string(p.first) + "," + std::to_string(p.second) + ") elevator " +
+             std::to_string(q.ascenseur) + " creature " + std::to_string(q.creature) +
+             " passages " + std::to_string(q.passages[0]) + std::to_string(q.passages[1]) +
+             std::to_string(q.passages[2]) + std::to_string(q.passages[3]) + ";";
+      Note(d);
       bloque_++;
       Pas(10, 0.1);
       return;
     }
+    // Into a room whose creature is known, with its species' mask.
+    const Position suivante{ici.first + DIRECTIONS[vers].dx, ici.second + DIRECTIONS[vers].dy};
+    const auto it = carte_[zone].find(suivante);
+    const int attendue = it != carte_[zone].end() && it->second.creature ? it->second.espece : -1;
+    if (PorteMasque(e, attendue)) return;
     Clic(DIRECTIONS[vers].x, DIRECTIONS[vers].y);
   }
 
-  bool ResteAVoir(int zone, std::pair<int, int> ici) {
-    return Chemin(zone, ici, [](auto, const Piece* q) { return q == nullptr; }) >= 0;
+  // Rooms of the zone not seen yet that the known passages reach.
+  int Inconnues(int zone) {
+    std::set<Position> vues, atteintes;
+    for (const auto& [p, piece] : carte_[zone]) {
+      if (!piece.vue) continue;
+      vues.insert(p);
+      for (int d = 0; d < 4; ++d)
+        if (piece.passages[d])
+          atteintes.insert({p.first + DIRECTIONS[d].dx, p.second + DIRECTIONS[d].dy});
+    }
+    int n = 0;
+    for (const Position& p : atteintes) n += vues.count(p) ? 0 : 1;
+    return n;
+  }
+
+  Piece& Observe(int zone, Position ici, const json& s) {
+    Piece& piece = carte_[zone][ici];
+    piece.vue = true;
+    for (int d = 0; d < 4; ++d) piece.passages[d] = s[DIRECTIONS[d].passage];
+    piece.ascenseur = s["ascenseur"];
+    const int contenu = s["contenu"];
+    if (contenu != 0 || piece.contenu == 0) piece.contenu = contenu;
+    piece.creature = contenu == 3;
+    piece.coffre = contenu == 2 && s["coffre"]["genre"] >= 0;
+    return piece;
   }
 
   // A safe's message names what was found; a drug's number is the new inventory entry's.
@@ -382,29 +443,30 @@ class Joueur {
     if (m.rfind(debut, 0) != 0 || n < 1) return;
     const auto& o = e["joueur"]["inventaire"][size_t(n - 1)];
     if (o["genre"] != 0) return;
-    nomsDrogues_[o["numero"].get<int>()] = m.substr(debut.size());
-    if (essaisSoin_ == 99) essaisSoin_ = 0;  // something new to try
-    essaisPlafond_ = 0;
+    const int numero = o["numero"];
+    const std::string nom = m.substr(debut.size());
+    nomsDrogues_[numero] = nom;
+    if (const auto it = routesParNom_.find(Majuscules(nom)); it != routesParNom_.end())
+      voieBonne_[numero] = it->second;
   }
 
   // In the key zones only the rooms the riddles point at are opened; every other safe is fine.
-  bool FouilleSure(int zone, std::pair<int, int> s) const {
-    if (zone == 65) return s == std::pair{1, 3};
-    if (zone == 71) return s == std::pair{3, 2};
+  bool FouilleSure(int zone, Position s) const {
+    if (zone == 65) return s == Position{1, 3};
+    if (zone == 71) return s == Position{3, 2};
     return true;
   }
 
-  // The zone to ride to next, from where the quest stands.
+  // The zone to ride to next, from where the quest stands; 0 when the goal is in this zone.
   int But(const json& e) {
     const auto& j = e["joueur"];
     const int zone = j["zoneCourante"];
-    const int etape = j["etapeAstrale"];
     int cible;
     if (zone <= 5)
       cible = 5;  // the priest of zone 5 carries the player off
     else if (zone <= 30) {
-      cible = !Possede(e, 60) ? 12 : !Possede(e, 61) ? 18 : !Possede(e, 62) ? 24 : 30;
-      (void)etape;
+      const int etape = j["etapeAstrale"];
+      cible = 12 + 6 * std::min(etape, 3);
     } else if (zone <= 58) {
       const int vus = j["compteurFinDialogue"];
       cible = vus == 0 ? 40 : vus == 1 ? 49 : 58;
@@ -414,216 +476,210 @@ class Joueur {
       const int p = j["pretresVaincus"];
       cible = p == 0 ? 81 : p == 1 ? 90 : 99;
     }
-    if (cible == zone) return 0;  // the goal is in this zone: explore it
+    if (cible == zone) return 0;
     return ZoneSuivante(zone, cible);
   }
 
-  bool Possede(const json& e, int drogue) const {
-    const auto& inv = e["joueur"]["inventaire"];
-    const int n = e["joueur"]["nbObjets"];
+  // The mask whose safe lies in this zone, or -1.
+  static int MasqueDeLaZone(int zone) {
+    static const std::map<int, int> masques = {{1, 0},   {2, 1},   {4, 2},  {10, 3}, {16, 4},
+                                               {26, 5},  {33, 6},  {39, 7}, {46, 8}, {53, 9},
+                                               {59, 10}, {66, 11}, {73, 12}};
+    const auto it = masques.find(zone);
+    return it == masques.end() ? -1 : it->second;
+  }
+
+  bool PossedeMasque(const json& j, int espece) const {
+    const int n = j["nbObjets"];
     for (int k = 0; k < n; ++k)
-      if (inv[size_t(k)]["genre"] == 0 && inv[size_t(k)]["numero"] == drogue) return true;
+      if (j["inventaire"][size_t(k)]["genre"] == 1 &&
+          j["inventaire"][size_t(k)]["numero"] == espece)
+        return true;
     return false;
   }
 
-  // Breadth first over the known passages to the nearest room that `voulue` accepts; returns
-  // the first direction to take, or -1.
-  template <class F>
-  int Chemin(int zone, std::pair<int, int> depart, F voulue) {
+  // The room to look for in this zone: the elevator on the way, the key's safe, or nothing
+  // known (then the cheapest room not seen yet). A zone that hides a mask is searched until it
+  // is found: the mask halves the fights of the zones ahead.
+  std::optional<Position> Objectif(int zone, int but) {
+    if (zone == 65 && !carte_[zone].count({1, 3})) return Position{1, 3};
+    if (zone == 71 && !carte_[zone].count({3, 2})) return Position{3, 2};
+    if (chercheMasque_) return std::nullopt;
+    for (const auto& [p, piece] : carte_[zone])
+      if (but > 0 && piece.ascenseur == but) return p;
+    return std::nullopt;
+  }
+
+  // The cheapest way over the known passages, a live creature counting for many rooms and an
+  // unseen room for a few: to the goal when it is known, else to the best room not seen yet, a
+  // full safe on the way when it costs little. Returns the first direction, or -1.
+  int Chemin(int zone, Position depart, int but) {
     auto& salles = carte_[zone];
-    std::map<std::pair<int, int>, int> premier{{depart, -1}};
-    std::queue<std::pair<int, int>> file;
-    file.push(depart);
+    const std::optional<Position> objectif = Objectif(zone, but);
+    std::map<Position, int> cout{{depart, 0}}, premier{{depart, -1}};
+    using Noeud = std::pair<int, Position>;
+    std::priority_queue<Noeud, std::vector<Noeud>, std::greater<>> file;
+    file.push({0, depart});
+    std::optional<Position> inconnue, coffre;
+    int coutInconnue = 1 << 30, coutCoffre = 1 << 30;
     while (!file.empty()) {
-      const auto s = file.front();
+      const auto [c, s] = file.top();
       file.pop();
+      if (c != cout[s]) continue;
       const auto it = salles.find(s);
-      const Piece* q = it == salles.end() ? nullptr : &it->second;
-      if (s != depart && voulue(s, q)) return premier[s];
+      const Piece* q = it == salles.end() || !it->second.vue ? nullptr : &it->second;
+      if (s != depart) {
+        if (objectif && s == *objectif) return premier[s];
+        if (!q && c < coutInconnue) inconnue = s, coutInconnue = c;
+        if (q && q->coffre && FouilleSure(zone, s) && c < coutCoffre) coffre = s, coutCoffre = c;
+      }
       if (!q) continue;  // not seen: its passages are unknown
       for (int d = 0; d < 4; ++d) {
         if (q->passages[d] == 0) continue;
-        const std::pair<int, int> t{s.first + DIRECTIONS[d].dx, s.second + DIRECTIONS[d].dy};
-        if (t.first < 1 || t.first > 4 || t.second < 1 || t.second > 4 || premier.count(t))
-          continue;
+        const Position t{s.first + DIRECTIONS[d].dx, s.second + DIRECTIONS[d].dy};
+        if (t.first < 1 || t.first > 4 || t.second < 1 || t.second > 4) continue;
+        const auto jt = salles.find(t);
+        const int pas = jt == salles.end() ? 6 : jt->second.creature ? 40 : jt->second.vue ? 1 : 6;
+        if (cout.count(t) && cout[t] <= c + pas) continue;
+        cout[t] = c + pas;
         premier[t] = s == depart ? d : premier[s];
-        file.push(t);
+        file.push({c + pas, t});
       }
     }
+    if (coffre && coutCoffre <= 20) return premier[*coffre];
+    if (inconnue) return premier[*inconnue];
+    if (coffre) return premier[*coffre];
     return -1;
   }
 
-  // --- what the inscriptions teach ---
+  // --- what the inscriptions teach: a drug's route ---
   void Apprend(const json& message) {
     const std::string m = message.get<std::string>();
     Note("read: " + m);
-    static const std::pair<const char*, int> neutres[] = {
-        {" EN VOIE ORALE NE FAIT AUCUN EFFET", 0},
-        {" EN SUPPOSITOIRE NE FAIT AUCUN EFFET", 1},
-        {" EN RENIFLETTE NE FAIT AUCUN EFFET", 2},
-        {" EN PICURE NE FAIT AUCUN EFFET", 3}};
-    static const std::pair<const char*, int> max[] = {{" UNE FOIS AVALE AUGMENTE", 0},
-                                                      {" EN SUPPOSITOIRE AUGMENTE", 1},
-                                                      {" EN RENIFLETTE AUGMENTE", 2},
-                                                      {" EN PICURE AUGMENTE", 3}};
-    for (auto [phrase, voie] : neutres) {
+    // The routes of a drug follow each other: good, bad, neutral, ceiling.
+    static const std::pair<const char*, int> phrases[] = {
+        {" EN VOIE ORALE NE FAIT AUCUN EFFET", 2},
+        {" EN SUPPOSITOIRE NE FAIT AUCUN EFFET", 3},
+        {" EN RENIFLETTE NE FAIT AUCUN EFFET", 0},
+        {" EN PICURE NE FAIT AUCUN EFFET", 1},
+        {" UNE FOIS AVALE AUGMENTE", 1},
+        {" EN SUPPOSITOIRE AUGMENTE", 2},
+        {" EN RENIFLETTE AUGMENTE", 3},
+        {" EN PICURE AUGMENTE", 0}};
+    for (auto [phrase, bonne] : phrases) {
       const size_t p = m.find(phrase);
-      if (p != std::string::npos) voieNeutre_[m.substr(0, p)] = voie;
+      if (p == std::string::npos) continue;
+      const std::string nom = m.substr(0, p);
+      routesParNom_[nom] = bonne;
+      for (const auto& [numero, n] : nomsDrogues_)
+        if (Majuscules(n) == nom) voieBonne_[numero] = bonne;
     }
-    for (auto [phrase, voie] : max) {
-      const size_t p = m.find(phrase);
-      if (p != std::string::npos) voieMax_[m.substr(0, p)] = voie;
-    }
-    if (m.find("ASTRAL") == 0) {
-      static const std::pair<const char*, int> voies[] = {{"EN PICURE", 3}, {"EN SNIFETTE", 2}};
-      static const std::pair<const char*, int> rangs[] = {
-          {"EN PREMIER", 0}, {"EN SECOND", 1}, {"EN TROISIEME", 2}, {"EN QUATRIEME", 3}};
-      const std::string nom = m.substr(0, m.find(" SE PREND"));
-      for (auto [phrase, v] : voies)
-        if (m.find(phrase) != std::string::npos) voieAstrale_[nom] = v;
-      for (auto [phrase, r] : rangs)
-        if (m.find(phrase) != std::string::npos) rangAstral_[nom] = r;
-    }
-    if (m.find("pretres noir") != std::string::npos) leconPretre_ = true;
   }
 
-  // The good route is two turns from the neutral one, one turn after the route that raises a
-  // ceiling: a player learns it from his first doses.
-  std::optional<int> VoieBonne(const std::string& nom) const {
-    const std::string n = Majuscules(nom);
-    if (auto it = voieEssayee_.find(n); it != voieEssayee_.end()) return it->second;
-    if (auto it = voieNeutre_.find(n); it != voieNeutre_.end()) return (it->second + 2) % 4;
-    if (auto it = voieMax_.find(n); it != voieMax_.end()) return (it->second + 1) % 4;
-    return std::nullopt;
+  // --- drugs ---
+  struct Drogue {
+    int numero, sorte, dose;
+  };
+  std::vector<Drogue> Drogues(const json& j) const {
+    std::vector<Drogue> d;
+    const auto& inv = j["inventaire"];
+    const int n = j["nbObjets"];
+    for (int k = 0; k < n; ++k) {
+      const int numero = inv[size_t(k)]["numero"];
+      if (inv[size_t(k)]["genre"] != 0 || numero > 55 || !nomsDrogues_.count(numero)) continue;
+      d.push_back({numero, numero % 4, 10 * (numero / 4 + 1)});
+    }
+    return d;
   }
 
-  // Takes a carried drug by its good route when an attribute runs low: first one known to raise
-  // that attribute, else one not tried yet (what it raises is learnt from the dose).
+  // The strongest blow the zone's creatures can deal, and a whole fight's worth of them.
+  static int Danger(int zone, const json& especes) {
+    int niveau = 0;
+    for (int s : EspecesZone(zone))
+      if (s >= 0) niveau = std::max(niveau, especes[size_t(s)]["niveau"].get<int>());
+    if (zone >= 72) niveau = std::max(niveau, 32);  // the black priests
+    return 4 * niveau + 1;
+  }
+
+  // Heals the lowest attribute first, by the good route (by the bad one when it is very low and
+  // its ceiling leaves room: half as much again for twice the ceiling); raises a ceiling that would
+  // waste a dose; gives the drugs beyond one of each kind to the lowest ceilings. One dose per
+  // call.
   bool Soigne(const json& e) {
-    static const char* ATTRIBUTS[4] = {"moral", "courage", "intellect", "confiance"};
     const auto& j = e["joueur"];
-    int bas = 0;
-    for (int a = 1; a < 4; ++a)
-      if (j[ATTRIBUTS[a]].get<long>() < j[ATTRIBUTS[bas]].get<long>()) bas = a;
-    // The deeper the zone, the harder its creatures strike.
-    const long seuil = 40 + j["zoneCourante"].get<long>() / 2;
-    if (j[ATTRIBUTS[bas]].get<long>() >= seuil) {
-      essaisSoin_ = 0;
-      return Eleve(e);
-    }
-    if (essaisSoin_ > 6) return false;
-    const auto& inv = j["inventaire"];
-    const int n = j["nbObjets"];
-    std::string choisie, inconnue;
-    for (int k = 0; k < n; ++k) {
-      const int numero = inv[size_t(k)]["numero"];
-      if (inv[size_t(k)]["genre"] != 0 || (numero >= 60 && numero <= 63)) continue;
-      const std::string nom = NomDrogue(numero);
-      if (nom.empty()) continue;
-      if (!VoieBonne(nom)) {
-        if (inconnue.empty()) inconnue = nom;
-        continue;
+    auto valeur = [&](int a) { return j[ATTRIBUTS_DROGUE[a]].get<int>(); };
+    auto plafond = [&](int a) { return j[std::string(ATTRIBUTS_DROGUE[a]) + "Max"].get<int>(); };
+    const int danger = Danger(j["zoneCourante"], e["especes"]);
+    const std::vector<Drogue> drogues = Drogues(j);
+    for (const Drogue& d : drogues)
+      if (!voieBonne_.count(d.numero)) return Essaie(d, j);
+    std::array<int, 4> ordre = {0, 1, 2, 3}, parSorte{};
+    for (const Drogue& d : drogues) ++parSorte[size_t(d.sorte)];
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return valeur(a) < valeur(b); });
+    for (int a : ordre)
+      for (const Drogue& d : drogues) {
+        if (d.sorte != a) continue;
+        if (valeur(a) < danger / 2 && valeur(a) + 3 * d.dose / 2 <= plafond(a) - d.dose)
+          return Prend(d, 1);
+        if (valeur(a) + d.dose <= plafond(a) - d.dose / 2) return Prend(d, 0);
+        for (const Drogue& m : drogues)
+          if ((m.sorte + 1) % 4 == a) return Prend(m, 3);
       }
-      const auto effet = effets_.find(nom);
-      if (effet != effets_.end() && effet->second == bas) {
-        choisie = nom;
-        break;
-      }
-      if (effet == effets_.end() && choisie.empty()) choisie = nom;
-    }
-    if (choisie.empty() && !inconnue.empty()) {
-      EssaieDrogue(j, inconnue);
-      return true;
-    }
-    if (choisie.empty()) {
-      essaisSoin_ = 99;  // nothing that helps: go on until a new drug is found
-      return false;
-    }
-    ++essaisSoin_;
-    Note("drug " + choisie + " by route " + std::to_string(*VoieBonne(choisie)));
-    PrendDrogue(choisie, *VoieBonne(choisie));
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return plafond(a) < plafond(b); });
+    for (int a : ordre)
+      for (const Drogue& d : drogues)
+        if ((d.sorte + 1) % 4 == a && parSorte[size_t(d.sorte)] > 1) return Prend(d, 3);
+    return false;
+  }
+
+  // Takes a drug by the route `role` turns after its good one (0 good, 3 the ceiling's).
+  bool Prend(const Drogue& d, int role) {
+    const int voie = (voieBonne_[d.numero] + role) % 4;
+    static const char* ROLES[4] = {" to heal", " to heal more", "", " for a ceiling"};
+    Note("drug " + std::to_string(d.numero) + ROLES[role] + " by route " + std::to_string(voie));
+    const json avant = Etat()["joueur"];
+    PrendDrogue(d.numero, voie);
     const json apres = Etat()["joueur"];
-    for (int a = 0; a < 4; ++a)
-      if (apres[ATTRIBUTS[a]].get<long>() > j[ATTRIBUTS[a]].get<long>()) effets_[choisie] = a;
-    if (!effets_.count(choisie)) effets_[choisie] = -1;  // raised nothing: do not take it again
+    auto delta = [&](int a) {
+      const std::string m = std::string(ATTRIBUTS_DROGUE[a]) + "Max";
+      return apres[m].get<int>() - avant[m].get<int>();
+    };
+    const bool attendu = role == 3 ? delta((d.sorte + 1) % 4) == d.dose
+                                   : delta(d.sorte) == (role == 0 ? -d.dose / 2 : -d.dose);
+    if (!attendu)
+      Note("unexpected: ceilings " + std::to_string(delta(d.sorte)) + " / " +
+           std::to_string(delta((d.sorte + 1) % 4)));
     return true;
   }
 
-  // A drug no inscription spoke of, taken by the oral route: what it does tells its routes (they
-  // follow each other: good, bad, neutral, ceiling). A good dose raises an attribute and takes
-  // half as much off its ceiling, a bad one takes the whole dose off; a ceiling dose raises
-  // another ceiling; a neutral one does nothing.
-  void EssaieDrogue(const json& avant, const std::string& nom) {
-    static const char* ATTRIBUTS[4] = {"moral", "courage", "intellect", "confiance"};
-    Note("drug " + nom + " tried by route 0");
-    PrendDrogue(nom, 0);
+  // A drug whose routes are not known yet, taken by the oral route: what it does tells them.
+  bool Essaie(const Drogue& d, const json& avant) {
+    Note("drug " + std::to_string(d.numero) + " tried by route 0");
+    PrendDrogue(d.numero, 0);
     const json apres = Etat()["joueur"];
-    int bonne = 2;  // nothing happened: route 0 is the neutral one
-    for (const char* a : ATTRIBUTS) {
-      const std::string m = std::string(a) + "Max";
-      const long plafond = apres[m].get<long>() - avant[m].get<long>();
-      const long valeur = apres[a].get<long>() - avant[a].get<long>();
-      if (plafond > 0 && valeur <= 0) bonne = 1;  // route 0 raised a ceiling
-      if (plafond < 0) bonne = valeur >= -2 * plafond - 1 ? 0 : 3;
-    }
-    voieEssayee_[Majuscules(nom)] = bonne;
+    auto delta = [&](int a) {
+      const std::string m = std::string(ATTRIBUTS_DROGUE[a]) + "Max";
+      return apres[m].get<int>() - avant[m].get<int>();
+    };
+    const int propre = delta(d.sorte), autre = delta((d.sorte + 1) % 4);
+    int bonne = 2;             // nothing changed: route 0 is the neutral one
+    if (autre > 0) bonne = 1;  // route 0 raised a ceiling
+    if (propre < 0) bonne = -propre * 2 > d.dose + 1 ? 3 : 0;  // bad or good
+    voieBonne_[d.numero] = bonne;
     Note("learnt: good route " + std::to_string(bonne));
-  }
-
-  // The route that raises a ceiling: told by the inscriptions, or one turn after the neutral one.
-  std::optional<int> VoieMax(const std::string& nom) const {
-    const std::string n = Majuscules(nom);
-    if (auto it = voieMax_.find(n); it != voieMax_.end()) return it->second;
-    if (auto it = voieNeutre_.find(n); it != voieNeutre_.end()) return (it->second + 1) % 4;
-    return std::nullopt;
-  }
-
-  // Healthy: raises the lowest ceiling (good doses lower them) with a drug taken by the route
-  // that raises one, keeping two drugs for healing.
-  bool Eleve(const json& e) {
-    static const char* PLAFONDS[4] = {"moralMax", "courageMax", "intellectMax", "confianceMax"};
-    const auto& j = e["joueur"];
-    int bas = 0;
-    for (int a = 1; a < 4; ++a)
-      if (j[PLAFONDS[a]].get<long>() < j[PLAFONDS[bas]].get<long>()) bas = a;
-    if (j[PLAFONDS[bas]].get<long>() >= 100 || essaisPlafond_ > 6) return false;
-    const auto& inv = j["inventaire"];
-    const int n = j["nbObjets"];
-    std::string choisie;
-    int utiles = 0;
-    for (int k = 0; k < n; ++k) {
-      const int numero = inv[size_t(k)]["numero"];
-      if (inv[size_t(k)]["genre"] != 0 || (numero >= 60 && numero <= 63)) continue;
-      const std::string nom = NomDrogue(numero);
-      if (nom.empty() || !VoieMax(nom)) continue;
-      ++utiles;
-      const auto effet = effetsMax_.find(nom);
-      if (effet != effetsMax_.end() && effet->second == bas) choisie = nom;
-      if (effet == effetsMax_.end() && choisie.empty()) choisie = nom;
-    }
-    if (choisie.empty() || utiles <= 2) return false;
-    ++essaisPlafond_;
-    Note("drug " + choisie + " by route " + std::to_string(*VoieMax(choisie)) + " for a ceiling");
-    PrendDrogue(choisie, *VoieMax(choisie));
-    const json apres = Etat()["joueur"];
-    effetsMax_[choisie] = -1;
-    for (int a = 0; a < 4; ++a)
-      if (apres[PLAFONDS[a]].get<long>() > j[PLAFONDS[a]].get<long>()) effetsMax_[choisie] = a;
     return true;
   }
 
-  // The drug's name, as the drug menu shows it.
-  std::string NomDrogue(int numero) {
-    if (auto it = nomsDrogues_.find(numero); it != nomsDrogues_.end()) return it->second;
-    return {};
-  }
-
-  void PrendDrogue(const std::string& nom, int voie) {
+  void PrendDrogue(int numero, int voie) {
     static const char* VOIES[4] = {"Voie orale", "Voie anale", "Voie nasale", "Voie sanguine"};
-    if (!ClicLigne("Equipement") || !ClicLigne("Drogues")) return;
-    const json lignes = Etat()["actions"];
+    const std::string nom = nomsDrogues_.count(numero) ? nomsDrogues_[numero] : "";
+    if (nom.empty() || !ClicLigne("Equipement") || !ClicLigne("Drogues")) {
+      RetourMenu();
+      return;
+    }
     bool trouve = false;
-    for (const auto& a : lignes) {
+    const json actions = Etat()["actions"];
+    for (const auto& a : actions) {
       const std::string t = a["texte"];
       const size_t p = t.find(") ");
       if (p != std::string::npos && t.substr(p + 2) == nom) {
@@ -631,65 +687,72 @@ class Joueur {
         break;
       }
     }
-    if (trouve) ClicLigne(VOIES[voie]);
-    Attend();
-    for (int i = 0; i < 3 && Etat()["sousMode"] != 0; ++i) ClicLigne("Retour");
+    if (trouve)
+      ClicLigne(VOIES[voie]);
+    else
+      Note("not in the drug list: " + nom + " in " + actions.dump());
+    RetourMenu();
   }
 
-  // The four astral drugs, in the order and by the routes the inscriptions gave.
-  void PrendAstrales(json e) {
-    std::vector<std::pair<int, std::string>> ordre;
-    for (const char* nom : {"ASTRAL BETA", "ASTRAL ALPHA", "ASTRAL DELTA", "ASTRAL GAMMA"}) {
-      if (!rangAstral_.count(nom) || !voieAstrale_.count(nom)) {
-        Note(std::string("not learnt: ") + nom);
-        return;
-      }
-      ordre.push_back({rangAstral_[nom], nom});
-    }
-    std::sort(ordre.begin(), ordre.end());
-    for (const auto& [rang, nom] : ordre) {
-      Note("astral " + nom);
-      PrendDrogue(nom, voieAstrale_[nom]);
-    }
-    (void)e;
+  // The astral drug just found, taken at once: they lie in the order they must be taken, by
+  // the blood for the first two and the nose for the last two.
+  void PrendAstrale(const json& e) {
+    const int n = e["joueur"]["nbObjets"];
+    if (n < 1) return;
+    const auto& o = e["joueur"]["inventaire"][size_t(n - 1)];
+    const int numero = o["numero"];
+    if (o["genre"] != 0 || numero < 60 || numero > 63) return;
+    Note("astral " + std::to_string(numero));
+    PrendDrogue(numero, numero < 62 ? 3 : 2);
   }
 
-  // Puts on the mask of the species last fought in this zone, when carried and not worn.
-  bool PorteMasque(const json& e) {
-    if (dernierEspece_ < 0 || dernierEspece_ > 12) return false;
-    const std::string masque = e["especes"][size_t(dernierEspece_)]["masque"];
-    const int espece = dernierEspece_;
-    dernierEspece_ = -1;
+  // Wears the mask of the creature ahead when it is known, else the one that spares the most
+  // blows in this zone: a species' share of the zone's creatures times its strength.
+  bool PorteMasque(const json& e, int attendue) {
+    const int zone = e["joueur"]["zoneCourante"];
+    const auto especes = EspecesZone(zone);
     const auto& inv = e["joueur"]["inventaire"];
     const int n = e["joueur"]["nbObjets"];
-    bool porte = false, possede = false;
-    for (int k = 0; k < n; ++k)
-      if (inv[size_t(k)]["genre"] == 1 && inv[size_t(k)]["numero"] == espece) {
-        possede = true;
-        porte = inv[size_t(k)]["porte"] != 0;
+    int meilleure = -1, porte = -1;
+    double gain = 0;
+    for (int k = 0; k < n; ++k) {
+      if (inv[size_t(k)]["genre"] != 1) continue;
+      const int s = inv[size_t(k)]["numero"];
+      if (inv[size_t(k)]["porte"] != 0) porte = s;
+      for (int r = 0; r < 3; ++r) {
+        if (especes[size_t(r)] != s) continue;
+        double g = (r == 2 ? 4 : 10) * e["especes"][size_t(s)]["niveau"].get<double>();
+        if (s == attendue) g = 1e9;
+        if (g > gain) gain = g, meilleure = s;
       }
-    if (!possede || porte || masque.empty()) return false;
+    }
+    if (meilleure < 0 || meilleure == porte || masquesRates_.count({zone, meilleure})) return false;
+    const std::string masque = e["especes"][size_t(meilleure)]["masque"];
+    if (masque.empty()) return false;
     Note("mask " + masque);
     if (ClicLigne("Equipement") && ClicLigne("Masques")) ClicLigne(masque);
-    Attend();
-    for (int i = 0; i < 3 && Etat()["sousMode"] != 0; ++i) ClicLigne("Retour");
+    RetourMenu();
+    const json j = Etat()["joueur"];
+    for (int k = 0; k < int(j["nbObjets"]); ++k)
+      if (j["inventaire"][size_t(k)]["porte"] != 0 &&
+          j["inventaire"][size_t(k)]["numero"] == meilleure)
+        return true;
+    masquesRates_.insert({zone, meilleure});  // never again in this zone: no endless tries
     return true;
   }
 
-  std::unique_ptr<e2e::Binaire> jeu_;
+  std::unique_ptr<Connexion> jeu_;
   std::ofstream log_;
   long images_ = 0;
-  int morts_ = 0, zoneMax_ = 0, zoneCourante_ = -1, bloque_ = 0, essaisSoin_ = 0;
-  int pretreEtape_ = 0, dernierEspece_ = -1;
-  bool mortVue_ = false, sauvee_ = false, leconPretre_ = false;
-  Carte carte_, carteSauvee_;
+  int morts_ = 0, zoneMax_ = 0, zoneCourante_ = -1, zoneChargee_ = -1, bloque_ = 0;
+  bool mortVue_ = false, chercheMasque_ = false;
+  Carte carte_;
+  std::vector<Sauvegarde> sauvegardes_;
   // The drug menu's names, learnt from the safes' messages ("Vous trouvez :" + name).
   std::map<int, std::string> nomsDrogues_;
-  std::map<std::string, int> voieNeutre_, voieMax_, voieAstrale_, rangAstral_;
-  std::map<std::string, int> voieEssayee_;  // good routes learnt by trying
-  std::map<std::string, int> effets_;       // the attribute each drug raised
-  std::map<std::string, int> effetsMax_;    // the ceiling each drug raised
-  int essaisPlafond_ = 0, mortsDepuisSauvegarde_ = 0, zoneSauvee_ = -1;
+  std::map<std::string, int> routesParNom_;     // good routes read before the drug was found
+  std::map<int, int> voieBonne_;                // good routes by drug number
+  std::set<std::pair<int, int>> masquesRates_;  // masks that could not be put on, by zone
   std::vector<double> tempsImages_;
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -120,6 +121,13 @@ class Binaire {
       close(depuisJeu[0]);
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+#ifdef VASH_DLCLOSE_INERTE
+      // The GL driver stays loaded to the end, where LeakSanitizer can see what it holds.
+      setenv("LD_PRELOAD", VASH_DLCLOSE_INERTE, 1);
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      const std::string options = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+      setenv("ASAN_OPTIONS", options.c_str(), 1);
+#endif
       for (const auto& e : env) putenv(strdup(e.c_str()));
       std::vector<char*> argv;
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

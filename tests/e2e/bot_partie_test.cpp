@@ -1,9 +1,10 @@
 // The bot plays the real game from a new game to the closing sentence.
 //
-// Knobs (environment): VASH_BOT_SEEDS seeds to play, comma-separated (the play-through is
-// skipped when it is not set);
+// Knobs (environment): VASH_BOT_SHORT_SEED the seed of the short form (default 2);
+// VASH_BOT_SEEDS seeds to play to the end, comma-separated (skipped when it is not set);
 // VASH_BOT_FRAMES the frame budget of one seed (default 400000); VASH_BOT_LOG the file that
 // receives every command (default: a file in the temporary folder, named on failure).
+// VASH_BOT_DATA the game's data folder (default: none, the game plays without pictures);
 // VASH_BOT_SECONDS turns on the long run: the bot plays seed after seed for that many seconds
 // of wall-clock time, and the game's memory and frame times are reported.
 #include <dirent.h>
@@ -16,9 +17,26 @@
 #include <sstream>
 
 #include "bot/joueur.h"
+#include "e2e/binaire.h"
 
 namespace vash::bot {
 namespace {
+
+// The real game, with the generated data when VASH_BOT_DATA names its folder.
+std::vector<std::string> Arguments(uint64_t graine) {
+  std::vector<std::string> a = {"--seed", std::to_string(graine)};
+  if (const char* d = std::getenv("VASH_BOT_DATA"); d && *d) a.insert(a.end(), {"--data", d});
+  return a;
+}
+
+class ConnexionBinaire : public Connexion {
+ public:
+  explicit ConnexionBinaire(uint64_t graine) : jeu_(Arguments(graine)) {}
+  nlohmann::json Commande(const std::string& ligne) override { return jeu_.Commande(ligne); }
+
+ private:
+  e2e::Binaire jeu_;
+};
 
 std::string Env(const char* nom, const std::string& defaut) {
   const char* v = std::getenv(nom);
@@ -56,13 +74,24 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
+// The short form: the real game through its control mode, from a new game through zone 5's
+// priest, zone 101, the first astral drug in zone 12 and back to the second branch.
+TEST(Bot, FollowsTheQuestInTheRealGame) {
+  const uint64_t graine = std::stoull(Env("VASH_BOT_SHORT_SEED", "2"));
+  Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, Journal());
+  const bool atteint = bot.Joue(40000, 1500, 13);
+  std::printf("bot: seed %llu %s zone 13 after %ld frames, %d deaths\n", (unsigned long long)graine,
+              atteint ? "reached" : "did not reach", bot.images(), bot.morts());
+  EXPECT_TRUE(atteint) << "replay the commands of " << Journal();
+}
+
 TEST(Bot, PlaysEachSeedToTheEnd) {
   // Opt-in until the bot finishes a seed in CI's time: it plays for hours in software OpenGL.
   if (!std::getenv("VASH_BOT_SEEDS")) GTEST_SKIP() << "set VASH_BOT_SEEDS (e.g. 1) to play";
   const long budget = std::atol(Env("VASH_BOT_FRAMES", "400000").c_str());
   std::stringstream graines(Env("VASH_BOT_SEEDS", "1"));
   for (std::string g; std::getline(graines, g, ',');) {
-    Joueur bot(std::stoull(g), Journal());
+    Joueur bot(std::make_unique<ConnexionBinaire>(std::stoull(g)), std::stoull(g), Journal());
     const bool fini = bot.Joue(budget);
     std::printf("bot: seed %s %s after %ld frames, %d deaths, deepest zone %d\n", g.c_str(),
                 fini ? "finished" : "did not finish", bot.images(), bot.morts(), bot.zoneMax());
@@ -82,7 +111,7 @@ TEST(Bot, LongRun) {
   int parties = 0, finies = 0;
   // One game per process: its memory after the first fade and at its end.
   for (uint64_t graine = 1; ecoule() < secondes; ++graine) {
-    Joueur bot(graine, Journal());
+    Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, Journal());
     bot.Joue(60, 1e9);
     const long avant = MemoireJeu();
     finies += bot.Joue(100000000, secondes - ecoule()) ? 1 : 0;
