@@ -312,10 +312,10 @@ class Joueur {
     ClicLigne("Terminer la conversation");
   }
 
-  bool Robuste(const json& e) const {
+  bool Robuste(const json& e, int quarts = 3) const {
     const int danger = Danger(e["joueur"]["zoneCourante"], e["especes"]);
     for (const char* a : ATTRIBUTS_DROGUE)
-      if (e["joueur"][a].get<int>() < 3 * danger / 4) return false;
+      if (e["joueur"][a].get<int>() < quarts * danger / 4) return false;
     return true;
   }
 
@@ -379,8 +379,10 @@ class Joueur {
 
     const int but = But(e);
     const int masque = MasqueDeLaZone(zone);
-    chercheMasque_ = masque >= 0 && !PossedeMasque(e["joueur"], masque) && Inconnues(zone) > 0;
-    if (but > 0 && piece.ascenseur == but && !chercheMasque_) {
+    parcourtZone_ = masque >= 0 && !PossedeMasque(e["joueur"], masque) && Inconnues(zone) > 0;
+    // Too weak to live long: what is learnt of the zone makes the next try from the save cheap.
+    if (!sauvegardes_.empty() && !Robuste(e, 1) && Inconnues(zone) > 0) parcourtZone_ = true;
+    if (but > 0 && piece.ascenseur == but && !parcourtZone_) {
       Note("elevator to " + std::to_string(but));
       ClicLigne("Prendre ascensseur");
       return;
@@ -504,7 +506,7 @@ class Joueur {
   std::optional<Position> Objectif(int zone, int but) {
     if (zone == 65 && !carte_[zone].count({1, 3})) return Position{1, 3};
     if (zone == 71 && !carte_[zone].count({3, 2})) return Position{3, 2};
-    if (chercheMasque_) return std::nullopt;
+    if (parcourtZone_) return std::nullopt;
     for (const auto& [p, piece] : carte_[zone])
       if (but > 0 && piece.ascenseur == but) return p;
     return std::nullopt;
@@ -745,7 +747,8 @@ class Joueur {
   std::ofstream log_;
   long images_ = 0;
   int morts_ = 0, zoneMax_ = 0, zoneCourante_ = -1, zoneChargee_ = -1, bloque_ = 0;
-  bool mortVue_ = false, chercheMasque_ = false;
+  bool mortVue_ = false;
+  bool parcourtZone_ = false;  // every room of the zone before its elevator: a mask, or scouting
   Carte carte_;
   std::vector<Sauvegarde> sauvegardes_;
   // The drug menu's names, learnt from the safes' messages ("Vous trouvez :" + name).
