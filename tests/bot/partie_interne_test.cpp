@@ -1,7 +1,7 @@
 // The bot plays against the game's own rules, in this process: a world whose quest cannot be
 // followed, or a rule that stops it, fails here in seconds.
 //
-// Knobs (environment): VASH_BOT_SEEDS_INTERNE seeds to play (default 1,2);
+// Knobs (environment): VASH_BOT_SEEDS_INTERNE seeds to play (default 1 to 5);
 // VASH_BOT_ZONE_INTERNE the zone to reach (default 31: the four astral drugs taken in their
 // order, zone 102 heard; 0 for the end of the game); VASH_BOT_FRAMES_INTERNE the frame budget of
 // one seed (default 100000); VASH_BOT_LOG the file that receives every command.
@@ -28,7 +28,7 @@ TEST(BotInterne, FollowsTheQuestOnEverySeed) {
   std::filesystem::remove(journal);
   const int zone = std::stoi(Env("VASH_BOT_ZONE_INTERNE", "31"));
   const long budget = std::stol(Env("VASH_BOT_FRAMES_INTERNE", "100000"));
-  std::stringstream graines(Env("VASH_BOT_SEEDS_INTERNE", "1,2"));
+  std::stringstream graines(Env("VASH_BOT_SEEDS_INTERNE", "1,2,3,4,5"));
   for (std::string g; std::getline(graines, g, ',');) {
     const uint64_t graine = std::stoull(g);
     Joueur bot(std::make_unique<ConnexionInterne>(graine), graine, journal);
