@@ -426,13 +426,13 @@ void GlAffichage::Televerse(Texture& t) {
   }
   // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
   // far quicker than 16-bit formats. Keyed black texels get alpha 0.
-  rgba_.resize(t.pixels.size());
+  bgra_.resize(t.pixels.size());
   const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
-  for (size_t i = 0; i < rgba_.size(); ++i) {
+  for (size_t i = 0; i < bgra_.size(); ++i) {
     const uint32_t p = t.pixels[i];
     const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
     const uint32_t a = p == 0 ? alphaNoir : 255;
-    rgba_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
+    bgra_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
   }
   GLint l = 0, h = 0;
   if (!nouvelle) {
@@ -442,10 +442,10 @@ void GlAffichage::Televerse(Texture& t) {
   // Effects rewrite their work textures every frame: those keep their storage.
   if (l == t.largeur && h == t.hauteur) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,
-                    rgba_.data());
+                    bgra_.data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 rgba_.data());
+                 bgra_.data());
   }
 }
 

@@ -98,7 +98,7 @@ class GlAffichage : public Affichage {
   std::array<Programme, 5> programmes_{};
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   Dessin etat_;                 // the state the next draw is made in
-  std::vector<uint32_t> rgba_;  // pixels on their way to the device
+  std::vector<uint32_t> bgra_;  // pixels on their way to the device
   std::vector<SommetTL> lot_;   // quads of one state waiting to be drawn, as triangles
   Dessin etatLot_;
   std::vector<Dessin> presentee_;                    // the draws of the frame presented last

@@ -379,15 +379,17 @@ class Joueur {
 
     const int but = But(e);
     const int masque = MasqueDeLaZone(zone);
-    parcourtZone_ = masque >= 0 && !PossedeMasque(e["joueur"], masque) && Inconnues(zone) > 0;
+    // A zone that hides a mask is walked whole until it is found: the mask halves the fights of
+    // the zones ahead.
+    bool parcourt = masque >= 0 && !PossedeMasque(e["joueur"], masque) && Inconnues(zone) > 0;
     // Too weak to live long: what is learnt of the zone makes the next try from the save cheap.
-    if (!sauvegardes_.empty() && !Robuste(e, 1) && Inconnues(zone) > 0) parcourtZone_ = true;
-    if (but > 0 && piece.ascenseur == but && !parcourtZone_) {
+    if (!sauvegardes_.empty() && !Robuste(e, 1) && Inconnues(zone) > 0) parcourt = true;
+    if (but > 0 && piece.ascenseur == but && !parcourt) {
       Note("elevator to " + std::to_string(but));
       ClicLigne("Prendre ascensseur");
       return;
     }
-    const int vers = Chemin(zone, ici, but);
+    const int vers = Chemin(zone, ici, parcourt ? 0 : but);
     if (vers < 0) {
       std::string d = "nothing left to explore in zone " + std::to_string(zone) + ", looking for " +
                       std::to_string(but) + ":";
@@ -500,13 +502,11 @@ class Joueur {
     return false;
   }
 
-  // The room to look for in this zone: the elevator on the way, the key's safe, or nothing
-  // known (then the cheapest room not seen yet). A zone that hides a mask is searched until it
-  // is found: the mask halves the fights of the zones ahead.
+  // The room to look for in this zone: the elevator on the way (none when `but` is 0), the
+  // key's safe, or nothing known (then the cheapest room not seen yet).
   std::optional<Position> Objectif(int zone, int but) {
     if (zone == 65 && !carte_[zone].count({1, 3})) return Position{1, 3};
     if (zone == 71 && !carte_[zone].count({3, 2})) return Position{3, 2};
-    if (parcourtZone_) return std::nullopt;
     for (const auto& [p, piece] : carte_[zone])
       if (but > 0 && piece.ascenseur == but) return p;
     return std::nullopt;
@@ -748,7 +748,6 @@ class Joueur {
   long images_ = 0;
   int morts_ = 0, zoneMax_ = 0, zoneCourante_ = -1, zoneChargee_ = -1, bloque_ = 0;
   bool mortVue_ = false;
-  bool parcourtZone_ = false;  // every room of the zone before its elevator: a mask, or scouting
   Carte carte_;
   std::vector<Sauvegarde> sauvegardes_;
   // The drug menu's names, learnt from the safes' messages ("Vous trouvez :" + name).

@@ -14,22 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace vash::e2e {
+#include "e2e/dossier_temporaire.h"
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vash-XXXXXX").string();
-    if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
-    chemin = modele;
-  }
-  ~DossierTemporaire() {
-    std::error_code ec;
-    std::filesystem::remove_all(chemin, ec);
-  }
-  std::string chemin;
-};
+namespace vash::e2e {
 
 class Binaire {
  public:
