@@ -129,7 +129,7 @@ class Joueur {
       json e = Attend();
       if (zoneVisee > 0 && e["joueur"]["zoneCourante"] == zoneVisee) return true;
       if (e["modeJeu"] == 5) {
-        Note("finished: " + e["messageCourant"].get<std::string>());
+        Note("finished: the closing of zone 100, frame " + std::to_string(images_));
         return true;
       }
       if (e["modeJeu"] == 4)
@@ -182,9 +182,11 @@ class Joueur {
     if (e["typeTransition"] == 10 && e["transitionAction"] != 0 && !mortVue_) {
       mortVue_ = true;
       ++morts_;
-      Note("death in zone " + e["joueur"]["zoneCourante"].dump());
+      Note("death in zone " + e["joueur"]["zoneCourante"].dump() + " carrying " +
+           std::to_string(Drogues(e["joueur"]).size()) + " drugs");
     }
-    zoneMax_ = std::max(zoneMax_, e["joueur"]["zoneCourante"].get<int>());
+    // Zones 101 and 102 are passages of the quest, not depth.
+    if (const int z = e["joueur"]["zoneCourante"]; z <= 100) zoneMax_ = std::max(zoneMax_, z);
   }
 
   // Steps until no transition runs and the character is not striking.
@@ -385,6 +387,12 @@ class Joueur {
     // Too weak to live long: what is learnt of the zone makes the next try from the save cheap.
     if (!sauvegardes_.empty() && !Robuste(e, 1) && Inconnues(zone) > 0) parcourt = true;
     if (but > 0 && piece.ascenseur == but && !parcourt) {
+      // The elevator lands in the room at the same place of the next zone: its creature, when
+      // one is known there, is met with its mask on.
+      const auto arrivee = carte_[but].find(ici);
+      if (arrivee != carte_[but].end() && arrivee->second.creature &&
+          PorteMasque(e, arrivee->second.espece, but))
+        return;
       Note("elevator to " + std::to_string(but));
       ClicLigne("Prendre ascensseur");
       return;
@@ -407,7 +415,7 @@ class Joueur {
     const Position suivante{ici.first + DIRECTIONS[vers].dx, ici.second + DIRECTIONS[vers].dy};
     const auto it = carte_[zone].find(suivante);
     const int attendue = it != carte_[zone].end() && it->second.creature ? it->second.espece : -1;
-    if (PorteMasque(e, attendue)) return;
+    if (PorteMasque(e, attendue, zone)) return;
     Clic(DIRECTIONS[vers].x, DIRECTIONS[vers].y);
   }
 
@@ -502,19 +510,22 @@ class Joueur {
     return false;
   }
 
-  // The room to look for in this zone: the elevator on the way (none when `but` is 0), the
-  // key's safe, or nothing known (then the cheapest room not seen yet).
+  // The room to look for in this zone: the elevator on the way, the key's safe, the black
+  // priest when the goal is in this zone, or nothing known (then the cheapest room not seen yet).
   std::optional<Position> Objectif(int zone, int but) {
     if (zone == 65 && !carte_[zone].count({1, 3})) return Position{1, 3};
     if (zone == 71 && !carte_[zone].count({3, 2})) return Position{3, 2};
-    for (const auto& [p, piece] : carte_[zone])
+    for (const auto& [p, piece] : carte_[zone]) {
       if (but > 0 && piece.ascenseur == but) return p;
+      // A black priest met before (and lived through a load) waits in his room.
+      if (but == 0 && piece.creature && piece.espece == 13) return p;
+    }
     return std::nullopt;
   }
 
   // The cheapest way over the known passages, a live creature counting for many rooms and an
-  // unseen room for a few: to the goal when it is known, else to the best room not seen yet, a
-  // full safe on the way when it costs little. Returns the first direction, or -1.
+  // unseen room for a few: to a full safe that no known creature guards, else to the goal when it
+  // is known, else to the best room not seen yet. Returns the first direction, or -1.
   int Chemin(int zone, Position depart, int but) {
     auto& salles = carte_[zone];
     const std::optional<Position> objectif = Objectif(zone, but);
@@ -531,7 +542,6 @@ class Joueur {
       const auto it = salles.find(s);
       const Piece* q = it == salles.end() || !it->second.vue ? nullptr : &it->second;
       if (s != depart) {
-        if (objectif && s == *objectif) return premier[s];
         if (!q && c < coutInconnue) inconnue = s, coutInconnue = c;
         if (q && q->coffre && FouilleSure(zone, s) && c < coutCoffre) coffre = s, coutCoffre = c;
       }
@@ -548,7 +558,10 @@ class Joueur {
         file.push({c + pas, t});
       }
     }
-    if (coffre && coutCoffre <= 20) return premier[*coffre];
+    // A full safe that no known creature guards is always worth the walk: its drug heals more
+    // than the rooms cost.
+    if (coffre && coutCoffre < 40) return premier[*coffre];
+    if (objectif && cout.count(*objectif)) return premier[*objectif];
     if (inconnue) return premier[*inconnue];
     if (coffre) return premier[*coffre];
     return -1;
@@ -626,6 +639,8 @@ class Joueur {
         if (valeur(a) + d.dose <= plafond(a) - d.dose / 2) return Prend(d, 0);
         for (const Drogue& m : drogues)
           if ((m.sorte + 1) % 4 == a) return Prend(m, 3);
+        // No ceiling to raise first: a dose partly wasted still beats dying with it.
+        if (valeur(a) < danger && valeur(a) < plafond(a) - d.dose / 2) return Prend(d, 0);
       }
     std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return plafond(a) < plafond(b); });
     for (int a : ordre)
@@ -710,8 +725,7 @@ class Joueur {
 
   // Wears the mask of the creature ahead when it is known, else the one that spares the most
   // blows in this zone: a species' share of the zone's creatures times its strength.
-  bool PorteMasque(const json& e, int attendue) {
-    const int zone = e["joueur"]["zoneCourante"];
+  bool PorteMasque(const json& e, int attendue, int zone) {
     const auto especes = EspecesZone(zone);
     const auto& inv = e["joueur"]["inventaire"];
     const int n = e["joueur"]["nbObjets"];
