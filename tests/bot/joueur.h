@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -221,10 +222,13 @@ class Joueur {
         Clic(100, 672 + 21 * k);
         return true;
       }
+      // The lines are drawn before the widgets take the click: they show the scroll a frame
+      // later.
       Clic(100, 755);
+      Pas(1);
       e = Etat();
     }
-    Note("no line " + debut);
+    Note("no line " + debut + " in " + e["actions"].dump());
     return false;
   }
 
@@ -616,37 +620,49 @@ class Joueur {
     return 4 * niveau + 1;
   }
 
-  // Heals the lowest attribute first, by the good route (by the bad one when it is very low and
-  // its ceiling leaves room: half as much again for twice the ceiling); raises a ceiling that would
-  // waste a dose; gives the drugs beyond one of each kind to the lowest ceilings. One dose per
-  // call.
+  // What an attribute is worth to the player: its points below the zone's danger (a whole fight
+  // of its strongest creature) count twice, those up to three times the danger once, the rest a
+  // quarter; the room under its ceiling, for later heals, 0.7 a point up to twice the danger and
+  // a tenth beyond.
+  static double Valeur(int v, int c, int danger) {
+    auto tranche = [](int x, int bas, int haut) { return std::max(0, std::min(x, haut) - bas); };
+    return 2.0 * tranche(v, 0, danger) + tranche(v, danger, 3 * danger) +
+           0.25 * std::max(0, v - 3 * danger) + 0.7 * tranche(c - v, 0, 2 * danger) +
+           0.1 * std::max(0, c - v - 2 * danger);
+  }
+
+  // Takes the dose that is worth most now, by its good route (the attribute up by the dose, its
+  // ceiling down by half), its bad one (up by half as much again, the ceiling down by the whole
+  // dose) or its ceiling's (the next attribute's ceiling up by the dose); a dose kept is worth
+  // 0.4 of its amount, so that a drug waits for a better use. One dose per call.
   bool Soigne(const json& e) {
     const auto& j = e["joueur"];
-    auto valeur = [&](int a) { return j[ATTRIBUTS_DROGUE[a]].get<int>(); };
-    auto plafond = [&](int a) { return j[std::string(ATTRIBUTS_DROGUE[a]) + "Max"].get<int>(); };
     const int danger = Danger(j["zoneCourante"], e["especes"]);
+    std::array<int, 4> v{}, c{};
+    for (int a = 0; a < 4; ++a) {
+      v[size_t(a)] = j[ATTRIBUTS_DROGUE[a]].get<int>();
+      c[size_t(a)] = j[std::string(ATTRIBUTS_DROGUE[a]) + "Max"].get<int>();
+    }
     const std::vector<Drogue> drogues = Drogues(j);
     for (const Drogue& d : drogues)
       if (!voieBonne_.count(d.numero)) return Essaie(d, j);
-    std::array<int, 4> ordre = {0, 1, 2, 3}, parSorte{};
-    for (const Drogue& d : drogues) ++parSorte[size_t(d.sorte)];
-    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return valeur(a) < valeur(b); });
-    for (int a : ordre)
-      for (const Drogue& d : drogues) {
-        if (d.sorte != a) continue;
-        if (valeur(a) < danger / 2 && valeur(a) + 3 * d.dose / 2 <= plafond(a) - d.dose)
-          return Prend(d, 1);
-        if (valeur(a) + d.dose <= plafond(a) - d.dose / 2) return Prend(d, 0);
-        for (const Drogue& m : drogues)
-          if ((m.sorte + 1) % 4 == a) return Prend(m, 3);
-        // No ceiling to raise first: a dose partly wasted still beats dying with it.
-        if (valeur(a) < danger && valeur(a) < plafond(a) - d.dose / 2) return Prend(d, 0);
-      }
-    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) { return plafond(a) < plafond(b); });
-    for (int a : ordre)
-      for (const Drogue& d : drogues)
-        if ((d.sorte + 1) % 4 == a && parSorte[size_t(d.sorte)] > 1) return Prend(d, 3);
-    return false;
+    const Drogue* choisie = nullptr;
+    int role = 0;
+    double meilleur = 0;
+    for (const Drogue& d : drogues) {
+      const size_t a = size_t(d.sorte), b = (a + 1) % 4;
+      const double avant = Valeur(v[a], c[a], danger), avantB = Valeur(v[b], c[b], danger);
+      const int bon = int(std::nearbyint(c[a] - d.dose / 2.0)), mauvais = c[a] - d.dose;
+      const double gains[4] = {
+          Valeur(std::min(v[a] + d.dose, bon), bon, danger) - avant,
+          Valeur(std::min(int(std::nearbyint(v[a] + 1.5 * d.dose)), mauvais), mauvais, danger) -
+              avant,
+          0, Valeur(v[b], c[b] + d.dose, danger) - avantB};
+      for (int r : {0, 1, 3})
+        if (gains[r] - 0.4 * d.dose > meilleur)
+          meilleur = gains[r] - 0.4 * d.dose, choisie = &d, role = r;
+    }
+    return choisie && Prend(*choisie, role);
   }
 
   // Takes a drug by the route `role` turns after its good one (0 good, 3 the ceiling's).
