@@ -1,6 +1,6 @@
 // The bot plays the real game from a new game to the closing sentence.
 //
-// Knobs (environment): VASH_BOT_SHORT_SEED the seed of the short form (default 2);
+// Knobs (environment): VASH_BOT_SHORT_SEED the seed of the short form (default 4);
 // VASH_BOT_SEEDS seeds to play to the end, comma-separated (skipped when it is not set);
 // VASH_BOT_FRAMES the frame budget of one seed (default 400000); VASH_BOT_LOG the file that
 // receives every command (default: a file in the temporary folder, named on failure).
@@ -74,20 +74,21 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-// The short form: the real game through its control mode, from a new game through zone 5's
-// priest, zone 101, the first astral drug in zone 12 and back to the second branch.
-TEST(Bot, FollowsTheQuestInTheRealGame) {
-  const uint64_t graine = std::stoull(Env("VASH_BOT_SHORT_SEED", "2"));
+// The short form: one seed, from a new game to the closing of zone 100, through the real
+// game's control mode.
+TEST(Bot, FinishesTheRealGame) {
+  const uint64_t graine = std::stoull(Env("VASH_BOT_SHORT_SEED", "4"));
   Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, Journal());
-  const bool atteint = bot.Joue(40000, 1500, 13);
-  std::printf("bot: seed %llu %s zone 13 after %ld frames, %d deaths\n", (unsigned long long)graine,
-              atteint ? "reached" : "did not reach", bot.images(), bot.morts());
-  EXPECT_TRUE(atteint) << "replay the commands of " << Journal();
+  const bool fini = bot.Joue(200000, 3000);
+  std::printf("bot: seed %llu %s after %ld frames, %d deaths, deepest zone %d\n",
+              (unsigned long long)graine, fini ? "finished" : "did not finish", bot.images(),
+              bot.morts(), bot.zoneMax());
+  EXPECT_TRUE(fini) << "replay the commands of " << Journal();
 }
 
 TEST(Bot, PlaysEachSeedToTheEnd) {
-  // Opt-in until the bot finishes a seed in CI's time: it plays for hours in software OpenGL.
-  if (!std::getenv("VASH_BOT_SEEDS")) GTEST_SKIP() << "set VASH_BOT_SEEDS (e.g. 1) to play";
+  // Opt-in: each seed takes minutes in software OpenGL.
+  if (!std::getenv("VASH_BOT_SEEDS")) GTEST_SKIP() << "set VASH_BOT_SEEDS (e.g. 1,2,3) to play";
   const long budget = std::atol(Env("VASH_BOT_FRAMES", "400000").c_str());
   std::stringstream graines(Env("VASH_BOT_SEEDS", "1"));
   for (std::string g; std::getline(graines, g, ',');) {
@@ -107,29 +108,40 @@ TEST(Bot, LongRun) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   };
   std::vector<double> temps;
-  long images = 0, pireCroissance = 0, premierDebut = -1, premiereFin = -1;
+  long images = 0, pireCroissance = 0, pireSecondeMoitie = 0, premierDebut = -1, premiereFin = -1;
   int parties = 0, finies = 0;
-  // One game per process: its memory after the first fade and at its end.
+  // One game per process: its memory after the first fade, then after every minute of play.
   for (uint64_t graine = 1; ecoule() < secondes; ++graine) {
     Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, Journal());
     bot.Joue(60, 1e9);
-    const long avant = MemoireJeu();
-    finies += bot.Joue(100000000, secondes - ecoule()) ? 1 : 0;
-    const long apres = MemoireJeu();
-    if (premierDebut < 0) premierDebut = avant, premiereFin = apres;
-    pireCroissance = std::max(pireCroissance, apres - avant);
-    std::printf("long run: seed %llu, memory %ld kB after the first fade, %ld kB at the end\n",
-                (unsigned long long)graine, avant, apres);
-    EXPECT_LT(apres, avant * 3 / 2 + 20000) << "the game's memory grows, seed " << graine;
+    std::vector<long> memoire{MemoireJeu()};
+    bool fini = false;
+    for (long avant = -1; !fini && ecoule() < secondes && bot.images() != avant;) {
+      avant = bot.images();
+      fini = bot.Joue(100000000, std::min(60.0, secondes - ecoule()));
+      memoire.push_back(MemoireJeu());
+    }
+    finies += fini ? 1 : 0;
+    const long apres = memoire.back(), milieu = memoire[memoire.size() / 2];
+    if (premierDebut < 0) premierDebut = memoire.front(), premiereFin = apres;
+    pireCroissance = std::max(pireCroissance, apres - memoire.front());
+    pireSecondeMoitie = std::max(pireSecondeMoitie, apres - milieu);
+    std::string courbe;
+    for (long kb : memoire) courbe += " " + std::to_string(kb);
+    std::printf("long run: seed %llu %s after %ld frames, memory (kB) every minute:%s\n",
+                (unsigned long long)graine, fini ? "finished" : "stopped", bot.images(),
+                courbe.c_str());
+    EXPECT_LT(apres, memoire.front() * 3 / 2 + 20000) << "the game's memory grows, seed " << graine;
     ++parties;
     images += bot.images();
     temps.insert(temps.end(), bot.tempsImages().begin(), bot.tempsImages().end());
   }
   std::printf(
       "long run: %.0f s, %d games (%d finished), %ld frames, first game's memory %ld kB -> %ld "
-      "kB, worst growth %ld kB, frame time median %.2f ms, 99th percentile %.2f ms\n",
+      "kB, worst growth %ld kB (%ld kB over a game's second half), frame time median %.2f ms, "
+      "99th percentile %.2f ms\n",
       ecoule(), parties, finies, images, premierDebut, premiereFin, pireCroissance,
-      1000 * Quantile(temps, 0.5), 1000 * Quantile(temps, 0.99));
+      pireSecondeMoitie, 1000 * Quantile(temps, 0.5), 1000 * Quantile(temps, 0.99));
 }
 
 }  // namespace
