@@ -4,7 +4,7 @@
 // VASH_BOT_SEEDS seeds to play to the end, comma-separated (skipped when it is not set);
 // VASH_BOT_FRAMES the frame budget of one seed (default 400000); VASH_BOT_LOG the file that
 // receives every command (default: a file in the temporary folder, named on failure).
-// VASH_BOT_DATA the game's data folder (default: none, the game plays without pictures);
+// VASH_BOT_DATA the game's data folder (default: an empty one, the game plays without pictures);
 // VASH_BOT_SECONDS turns on the long run: the bot plays seed after seed for that many seconds
 // of wall-clock time, and the game's memory and frame times are reported.
 #include <dirent.h>
@@ -18,23 +18,26 @@
 
 #include "bot/joueur.h"
 #include "e2e/binaire.h"
+#include "e2e/dossier_temporaire.h"
 
 namespace vash::bot {
 namespace {
 
-// The real game, with the generated data when VASH_BOT_DATA names its folder.
-std::vector<std::string> Arguments(uint64_t graine) {
-  std::vector<std::string> a = {"--seed", std::to_string(graine)};
-  if (const char* d = std::getenv("VASH_BOT_DATA"); d && *d) a.insert(a.end(), {"--data", d});
-  return a;
+// The real game, with the generated data when VASH_BOT_DATA names its folder, else with none:
+// then no voice sets the faces' draws of the random source, and a seed plays exactly as it does
+// in the test program (build/tests/test_bot), which can replay it in seconds.
+std::vector<std::string> Arguments(uint64_t graine, const std::string& vide) {
+  const char* d = std::getenv("VASH_BOT_DATA");
+  return {"--seed", std::to_string(graine), "--data", d && *d ? d : vide};
 }
 
 class ConnexionBinaire : public Connexion {
  public:
-  explicit ConnexionBinaire(uint64_t graine) : jeu_(Arguments(graine)) {}
+  explicit ConnexionBinaire(uint64_t graine) : jeu_(Arguments(graine, vide_.chemin)) {}
   nlohmann::json Commande(const std::string& ligne) override { return jeu_.Commande(ligne); }
 
  private:
+  e2e::DossierTemporaire vide_;
   e2e::Binaire jeu_;
 };
 
@@ -45,6 +48,12 @@ std::string Env(const char* nom, const std::string& defaut) {
 
 std::string Journal() {
   return Env("VASH_BOT_LOG", (std::filesystem::temp_directory_path() / "vash-bot.log").string());
+}
+
+// Each test's log starts empty: its seeds follow one another in it.
+std::string JournalNeuf() {
+  std::filesystem::remove(Journal());
+  return Journal();
 }
 
 // The resident memory of this test's child process (the game), in kB.
@@ -78,7 +87,7 @@ double Quantile(std::vector<double> v, double q) {
 // game's control mode.
 TEST(Bot, FinishesTheRealGame) {
   const uint64_t graine = std::stoull(Env("VASH_BOT_SHORT_SEED", "4"));
-  Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, Journal());
+  Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, JournalNeuf());
   const bool fini = bot.Joue(200000, 3000);
   std::printf("bot: seed %llu %s after %ld frames, %d deaths, deepest zone %d\n",
               (unsigned long long)graine, fini ? "finished" : "did not finish", bot.images(),
@@ -90,6 +99,7 @@ TEST(Bot, PlaysEachSeedToTheEnd) {
   // Opt-in: each seed takes minutes in software OpenGL.
   if (!std::getenv("VASH_BOT_SEEDS")) GTEST_SKIP() << "set VASH_BOT_SEEDS (e.g. 1,2,3) to play";
   const long budget = std::atol(Env("VASH_BOT_FRAMES", "400000").c_str());
+  JournalNeuf();
   std::stringstream graines(Env("VASH_BOT_SEEDS", "1"));
   for (std::string g; std::getline(graines, g, ',');) {
     Joueur bot(std::make_unique<ConnexionBinaire>(std::stoull(g)), std::stoull(g), Journal());
@@ -103,6 +113,7 @@ TEST(Bot, PlaysEachSeedToTheEnd) {
 TEST(Bot, LongRun) {
   const double secondes = std::atof(Env("VASH_BOT_SECONDS", "0").c_str());
   if (secondes <= 0) GTEST_SKIP() << "set VASH_BOT_SECONDS to run it";
+  JournalNeuf();
   const auto debut = std::chrono::steady_clock::now();
   auto ecoule = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
