@@ -119,16 +119,15 @@ class Joueur {
     Note("=== seed " + std::to_string(graine));
   }
 
-  // Plays until the closing sentence (or, when `zoneVisee` is given, the arrival in that zone),
-  // the frame budget or the wall-clock budget runs out. True when the goal was reached.
-  bool Joue(long maxImages, double maxSecondes = 1e9, int zoneVisee = 0) {
+  // Plays until the closing sentence, or until the frame budget or the wall-clock budget runs
+  // out; it can be called again to play on. True when the game was finished.
+  bool Joue(long maxImages, double maxSecondes = 1e9) {
     const auto debut = std::chrono::steady_clock::now();
     while (images_ < maxImages) {
       const double ecoule =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
       if (ecoule > maxSecondes || bloque_ > 30) return false;
       json e = Attend();
-      if (zoneVisee > 0 && e["joueur"]["zoneCourante"] == zoneVisee) return true;
       if (e["modeJeu"] == 5) {
         Note("finished: the closing of zone 100, frame " + std::to_string(images_));
         return true;
