@@ -1,5 +1,6 @@
 // Vashmire: the command line, then the launcher windows or the game.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -120,6 +121,12 @@ int Joue(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Pictures are decoded into large buffers that come and go with every room and character.
+  // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut
+  // from the heap and the holes they leave stay resident: a fixed threshold gives them back.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   CLI::App app{"Vashmire: an adventure in the underground, played with the mouse."};
   Options o;
   app.add_flag("--windowed", o.fenetre, "Play in a 1024 x 768 window for this run");
