@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "bot/connexion.h"
-#include "e2e/dossier_temporaire.h"
 #include "shell/controle.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
+#include "world/dossier_temp.h"
 
 namespace vash::bot {
 
@@ -27,7 +27,7 @@ class ConnexionInterne : public Connexion {
   }
 
  private:
-  e2e::DossierTemporaire sauvegardes_;
+  DossierTemp sauvegardes_;
   std::unique_ptr<Jeu> jeu_ = std::make_unique<Jeu>();
   AleatoireStd alea_;
   std::istringstream entree_;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e/dossier_temporaire.h"
+#include "world/dossier_temp.h"
 
 namespace vash::e2e {
 
@@ -94,7 +94,7 @@ class Binaire {
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
   }
 
-  DossierTemporaire sauvegardes;
+  DossierTemp sauvegardes;
 
  private:
   void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env) {

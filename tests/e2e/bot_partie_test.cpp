@@ -18,7 +18,7 @@
 
 #include "bot/joueur.h"
 #include "e2e/binaire.h"
-#include "e2e/dossier_temporaire.h"
+#include "world/dossier_temp.h"
 
 namespace vash::bot {
 namespace {
@@ -37,7 +37,7 @@ class ConnexionBinaire : public Connexion {
   nlohmann::json Commande(const std::string& ligne) override { return jeu_.Commande(ligne); }
 
  private:
-  e2e::DossierTemporaire vide_;
+  DossierTemp vide_;
   e2e::Binaire jeu_;
 };
 

@@ -49,7 +49,7 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool combat) {
 }
 
 TEST(DonneesAbsentes, TheGamePlaysWithAnEmptyDataFolder) {
-  DossierTemporaire vide;
+  DossierTemp vide;
   Binaire jeu({"--data", vide.chemin});
   JoueUnPeu(jeu, "empty folder", true);
   // Nothing was written into the data folder.
@@ -64,7 +64,7 @@ TEST(DonneesAbsentes, TheGamePlaysWithEachDataFolderMissing) {
   if (!fs::exists(donnees / "data2")) GTEST_SKIP() << "this build generated no data";
   for (const char* absent :
        {"data2", "room2", "affi", "coffres", "mutant", "snd", "voice", "1.mp3"}) {
-    DossierTemporaire partiel;
+    DossierTemp partiel;
     for (const auto& f : fs::directory_iterator(donnees)) {
       const std::string nom = f.path().filename().string();
       if (nom == absent || nom.ends_with(".dat") || nom == "vashmire") continue;

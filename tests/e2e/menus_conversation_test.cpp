@@ -30,7 +30,7 @@ void EcritLigne(const std::filesystem::path& base, const std::string& texte) {
 }
 
 TEST(MenusConversation, TheGuideGreetsTalksOnceMoreAndLetsThePlayerGo) {
-  DossierTemporaire donnees;
+  DossierTemp donnees;
   const auto voix = std::filesystem::path(donnees.chemin) / "voice" / "L1";
   std::filesystem::create_directories(voix);
   EcritLigne(voix / "i000", "Bienvenue dans les souterrains");

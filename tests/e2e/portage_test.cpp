@@ -36,7 +36,7 @@ int Ligne(const nlohmann::json& etat, int id) {
 
 TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
   if (!ServeurX()) GTEST_SKIP() << "no X server";
-  DossierTemporaire conf;
+  DossierTemp conf;
   Binaire jeu({}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin});
   jeu.Pas(2);
   auto e = jeu.Etat();
@@ -64,7 +64,7 @@ TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
 
 TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   if (!ServeurX()) GTEST_SKIP() << "no X server";
-  DossierTemporaire conf;
+  DossierTemp conf;
   fs::create_directories(fs::path(conf.chemin) / "vashmire");
   std::ofstream(fs::path(conf.chemin) / "vashmire" / "vashmire.ini") << "aspect = fit\n";
   Binaire jeu({"--fullscreen"}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin}, false);
@@ -82,7 +82,7 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   jeu.Clic(125, y);
   EXPECT_EQ(jeu.Etat()["sousMode"], 2);
 
-  DossierTemporaire images;
+  DossierTemp images;
   const std::string png = images.chemin + "/fit.png";
   ASSERT_EQ(jeu.Commande("shot " + png)["ok"], true);
   int l = 0, h = 0, n = 0;
@@ -100,7 +100,7 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
 }
 
 TEST(Portage, F12WritesAPictureIntoTheScreenshotsFolder) {
-  DossierTemporaire donnees;
+  DossierTemp donnees;
   Binaire jeu({}, {"XDG_DATA_HOME=" + donnees.chemin});
   jeu.Pas(3);
   ASSERT_EQ(jeu.Commande("key f12")["ok"], true);

@@ -14,7 +14,7 @@ namespace vash {
 class DossierTemp {
  public:
   DossierTemp() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vash-monde-XXXXXX").string();
+    std::string modele = (std::filesystem::temp_directory_path() / "vash-XXXXXX").string();
     if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
     chemin = modele;
   }
