@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,15 +120,23 @@ class Joueur {
     Note("=== seed " + std::to_string(graine));
   }
 
-  // Plays until the closing sentence, or until the frame budget or the wall-clock budget runs
-  // out; it can be called again to play on. True when the game was finished.
-  bool Joue(long maxImages, double maxSecondes = 1e9) {
+  // A point of the game to stop at, read from each settled state.
+  using Arret = std::function<bool(const json&)>;
+
+  // Plays until the closing sentence (or `arret`, when given, holds), or until the frame budget
+  // or the wall-clock budget runs out; it can be called again to play on. True when the game
+  // was finished or the point reached.
+  bool Joue(long maxImages, double maxSecondes = 1e9, const Arret& arret = nullptr) {
     const auto debut = std::chrono::steady_clock::now();
     while (images_ < maxImages) {
       const double ecoule =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
       if (ecoule > maxSecondes || bloque_ > 30) return false;
       json e = Attend();
+      if (arret && arret(e)) {
+        Note("reached the point asked for, frame " + std::to_string(images_));
+        return true;
+      }
       if (e["modeJeu"] == 5) {
         Note("finished: the closing of zone 100, frame " + std::to_string(images_));
         return true;

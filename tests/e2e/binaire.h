@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/chemins.h"
 #include "world/dossier_temp.h"
 
 namespace vash::e2e {
@@ -24,8 +25,9 @@ class Binaire {
   // arguments; `env` further environment settings (NAME=value).
   explicit Binaire(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
                    bool fenetre = true) {
-    std::vector<std::string> args = {VASH_BINARY, "--control",  "--skip-launcher", "--seed",
-                                     "1",         "--save-dir", sauvegardes.chemin};
+    std::vector<std::string> args = {CheminBinaire(),   "--control", "--skip-launcher",
+                                     "--seed",          "1",         "--save-dir",
+                                     sauvegardes.chemin};
     if (fenetre) args.push_back("--windowed");
     bool graineDonnee = false;
     for (auto& a : extra) graineDonnee |= a == "--seed";
@@ -108,13 +110,13 @@ class Binaire {
       close(depuisJeu[0]);
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
-#ifdef VASH_DLCLOSE_INERTE
-      // The GL driver stays loaded to the end, where LeakSanitizer can see what it holds.
-      setenv("LD_PRELOAD", VASH_DLCLOSE_INERTE, 1);
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      const std::string options = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
-      setenv("ASAN_OPTIONS", options.c_str(), 1);
-#endif
+      if (const char* inerte = DlcloseInerte()) {
+        // The GL driver stays loaded to the end, where LeakSanitizer can see what it holds.
+        setenv("LD_PRELOAD", inerte, 1);
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(asan ? asan : "") + ":verify_asan_link_order=0";
+        setenv("ASAN_OPTIONS", options.c_str(), 1);
+      }
       for (const auto& e : env) putenv(strdup(e.c_str()));
       std::vector<char*> argv;
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

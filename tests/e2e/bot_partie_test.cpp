@@ -1,4 +1,4 @@
-// The bot plays the real game from a new game to the closing sentence.
+// The bot plays the real game: through zone 101 here, whole games in the long checks.
 //
 // Knobs (environment): VASH_BOT_SHORT_SEED the seed of the short form (default 4);
 // VASH_BOT_SEEDS seeds to play to the end, comma-separated (skipped when it is not set);
@@ -83,16 +83,22 @@ double Quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-// The short form: one seed, from a new game to the closing of zone 100, through the real
-// game's control mode.
-TEST(Bot, FinishesTheRealGame) {
+// The short form: one seed through the real game's control mode, from a new game to zone 6,
+// where zone 101's guide sends the player once zone 5's priest has carried him off. The whole
+// game through the real binary is the long checks' (VASH_BOT_SEEDS).
+TEST(Bot, PlaysTheRealGameThroughZone101) {
   const uint64_t graine = std::stoull(Env("VASH_BOT_SHORT_SEED", "4"));
   Joueur bot(std::make_unique<ConnexionBinaire>(graine), graine, JournalNeuf());
-  const bool fini = bot.Joue(200000, 3000);
-  std::printf("bot: seed %llu %s after %ld frames, %d deaths, deepest zone %d\n",
-              (unsigned long long)graine, fini ? "finished" : "did not finish", bot.images(),
-              bot.morts(), bot.zoneMax());
-  EXPECT_TRUE(fini) << "replay the commands of " << Journal();
+  bool vu101 = false;
+  const bool atteint = bot.Joue(60000, 1800, [&](const json& e) {
+    const int zone = e["joueur"]["zoneCourante"];
+    vu101 = vu101 || zone == 101;
+    return vu101 && zone == 6;
+  });
+  std::printf("bot: seed %llu %s after %ld frames, %d deaths\n", (unsigned long long)graine,
+              atteint ? "reached zone 6 through zone 101" : "did not reach zone 6", bot.images(),
+              bot.morts());
+  EXPECT_TRUE(atteint) << "replay the commands of " << Journal();
 }
 
 TEST(Bot, PlaysEachSeedToTheEnd) {

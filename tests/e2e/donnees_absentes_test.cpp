@@ -60,7 +60,7 @@ TEST(DonneesAbsentes, TheGamePlaysWithAnEmptyDataFolder) {
 TEST(DonneesAbsentes, TheGamePlaysWithEachDataFolderMissing) {
   // VASH_TEST_DATA points at another build's data when this one generated none.
   const char* autre = std::getenv("VASH_TEST_DATA");
-  const fs::path donnees = autre && *autre ? autre : VASH_GAME_DIR;
+  const fs::path donnees = autre && *autre ? autre : DossierJeu();
   if (!fs::exists(donnees / "data2")) GTEST_SKIP() << "this build generated no data";
   for (const char* absent :
        {"data2", "room2", "affi", "coffres", "mutant", "snd", "voice", "1.mp3"}) {

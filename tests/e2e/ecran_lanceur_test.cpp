@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "e2e/chemins.h"
 #include "shell/sdl_launcher.h"
 
 namespace vash {
@@ -39,7 +40,7 @@ class Lanceur : public ::testing::Test {
   }
   bool Joue(std::vector<bool> suite) {
     SDL_TimerID t = SDL_AddTimer(100, Envoie, &suite);
-    const bool r = LanceFenetresLanceur(VASH_GAME_DIR);
+    const bool r = LanceFenetresLanceur(e2e::DossierJeu());
     SDL_RemoveTimer(t);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     return r;
@@ -75,7 +76,7 @@ TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
           SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
       SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(s2);
       const char* donnees = std::getenv("VASH_DONNEES");
-      DessineLanceur(r2, numero, donnees ? donnees : VASH_GAME_DIR);
+      DessineLanceur(r2, numero, donnees ? donnees : e2e::DossierJeu());
       SDL_RenderPresent(r2);
       const std::string f = std::string(d) + "/lanceur" + std::to_string(numero) + ".png";
       stbi_write_png(f.c_str(), s2->w, s2->h, 4, s2->pixels, s2->pitch);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "e2e/chemins.h"
 #include "graphics/gl_device.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 
 std::string Donnees() {
   const char* d = std::getenv("VASH_DONNEES");
-  return d ? d : VASH_GAME_DIR;
+  return d ? d : e2e::DossierJeu();
 }
 
 class Modes : public ::testing::Test {
