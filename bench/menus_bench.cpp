@@ -45,7 +45,12 @@ void BM_EcranDuCombat(benchmark::State& state) {
   jeu->modeJeu = 4;
   jeu->joueur.zoneCourante = 3;
   Personnages& p = jeu->personnageCourant;
-  p.cree("e4", "M5", "peu importe", 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "e4",
+          .repertoireVOIX = "M5",
+          .defense_moral = 5,
+          .defense_intellect = 5,
+          .defense_confiance = 5,
+          .defense_courage = 5});
   p.PrepareAtaque(*jeu);
   jeu->deltaTemps = 1.0 / 60;
   for (auto _ : state) {

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/attributs.h"
+#include "base/codes.h"
 #include "characters/personnages.h"
 #include "menus/actions.h"
 #include "shell/jeu.h"
@@ -12,8 +14,6 @@
 namespace vash {
 
 namespace {
-
-enum Attribut { MORAL = 0, INTELLECT = 1, COURAGE = 2, CONFIANCE = 3 };
 
 Salle& SalleCourante(Jeu& jeu) {
   return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
@@ -38,23 +38,23 @@ void PrepareRiposte(Jeu& jeu, Personnages& p) {
   AjouteFlash(jeu, 0.7, 0.7, 0.7);
   p.minuterie = 2.0;
   p.etat = 1;
-  jeu.sousMode = 666;
+  jeu.sousMode = SousMode::Frappe;
   ConstruitActions(jeu);
 }
 
 // A black priest falls only to Courage, then Confiance, then Moral, with nothing in between.
 void RegleDuPretre(Jeu& jeu, Personnages& p, Attribut a) {
   switch (a) {
-    case COURAGE:
+    case Attribut::Courage:
       p.etapePretre = p.etapePretre == 0 ? 1 : 0;
       break;
-    case CONFIANCE:
+    case Attribut::Confiance:
       p.etapePretre = p.etapePretre == 1 ? 2 : 0;
       break;
-    case INTELLECT:
+    case Attribut::Intellect:
       p.etapePretre = 0;
       break;
-    case MORAL:
+    case Attribut::Moral:
       p.etapePretre = p.etapePretre == 2 ? 3 : 0;
       break;
   }
@@ -72,11 +72,11 @@ void RegleDuPretre(Jeu& jeu, Personnages& p, Attribut a) {
 
 double& Defense(Personnages& p, Attribut a) {
   switch (a) {
-    case MORAL:
+    case Attribut::Moral:
       return p.defense_moral;
-    case INTELLECT:
+    case Attribut::Intellect:
       return p.defense_intellect;
-    case COURAGE:
+    case Attribut::Courage:
       return p.defense_courage;
     default:
       return p.defense_confiance;
@@ -105,17 +105,17 @@ void Attaque(Jeu& jeu, Personnages& p, Attribut a) {
 
 struct Cible {
   double Personnages::*force;
-  Long EtatJoueur::*attribut;
+  Attribut attribut;
   const char* fin;
   int son;
 };
 
-// Indexed by typeAttaque: 0 Moral, 1 Intellect, 2 Courage, 3 Confiance.
+// Indexed by typeAttaque, in the species' order of the attributes.
 constexpr Cible CIBLES[4] = {
-    {&Personnages::ataque_moral_, &EtatJoueur::moral, " points de Moral", 21},
-    {&Personnages::ataque_intellect_, &EtatJoueur::intellect, " points dIntellect", 20},
-    {&Personnages::ataque_courage_, &EtatJoueur::courage, " points de Courage", 22},
-    {&Personnages::ataque_confiance_, &EtatJoueur::confiance, " points de Confiance", 23},
+    {&Personnages::ataque_moral_, ATTRIBUT_ESPECE[0], " points de Moral", 21},
+    {&Personnages::ataque_intellect_, ATTRIBUT_ESPECE[1], " points dIntellect", 20},
+    {&Personnages::ataque_courage_, ATTRIBUT_ESPECE[2], " points de Courage", 22},
+    {&Personnages::ataque_confiance_, ATTRIBUT_ESPECE[3], " points de Confiance", 23},
 };
 
 const Cible& CibleDe(const Personnages& p) {
@@ -155,7 +155,7 @@ void Coup(Jeu& jeu, Personnages& p) {
   const Cible& c = CibleDe(p);
   const double v = p.*c.force;
   jeu.messageCourant = NomEspece(jeu, espece) + " " + " vous fait perdre " + EcritValeur(v) + c.fin;
-  Long& attribut = jeu.joueur.*c.attribut;
+  Long& attribut = Valeur(jeu.joueur, c.attribut);
   attribut = Long(std::nearbyint(double(attribut) - v));
   if (JoueurAbattu(jeu.joueur)) {
     p.minuterie = 100.0;
@@ -173,16 +173,16 @@ void Coup(Jeu& jeu, Personnages& p) {
 }  // namespace
 
 void Personnages::ataque_intellect(Jeu& jeu) {
-  Attaque(jeu, *this, INTELLECT);
+  Attaque(jeu, *this, Attribut::Intellect);
 }
 void Personnages::ataque_moral(Jeu& jeu) {
-  Attaque(jeu, *this, MORAL);
+  Attaque(jeu, *this, Attribut::Moral);
 }
 void Personnages::ataque_confiance(Jeu& jeu) {
-  Attaque(jeu, *this, CONFIANCE);
+  Attaque(jeu, *this, Attribut::Confiance);
 }
 void Personnages::ataque_courage(Jeu& jeu) {
-  Attaque(jeu, *this, COURAGE);
+  Attaque(jeu, *this, Attribut::Courage);
 }
 
 void Personnages::PrepareAtaque(Jeu& jeu) {
@@ -190,7 +190,7 @@ void Personnages::PrepareAtaque(Jeu& jeu) {
   agressif = VRAI;
   numeroImage = 0;
   etat = 1;
-  jeu.sousMode = 666;
+  jeu.sousMode = SousMode::Frappe;
   ConstruitActions(jeu);
 }
 
@@ -207,7 +207,7 @@ void Personnages::PasCycleAttaque(Jeu& jeu) {
       Coup(jeu, *this);
       break;
     case 3:
-      jeu.sousMode = 1;
+      jeu.sousMode = SousMode::Combat;
       ConstruitActions(jeu);
       break;
     default:

@@ -6,32 +6,27 @@
 
 namespace vash {
 
-void Personnages::cree(const std::string& repertoire1, const std::string& repertoireVOIX1,
-                       const std::string& nom1, double defense_moral1, double defense_intellect1,
-                       double defense_confiance1, double defense_courage1, double ataque_moral1,
-                       double ataque_intellect1, double ataque_confiance1, double ataque_courage1,
-                       Integer raisonDetreConvaincu1, Integer argumentDetreConvaincu1,
-                       Integer argument2DetreConvaincu1) {
+void Personnages::cree(const Profil& profil) {
   // Timers, counters and picture fields carry over from the previous character on purpose.
   etapePretre = 0;
   peutParler = VRAI;
-  anime = Booleen(repertoire1 == "m7");  // the one animated guide; the match is exact
+  anime = Booleen(profil.repertoire == "m7");  // the one animated guide; the match is exact
   etat = 0;
   derniereVoix.clear();
-  repertoire = repertoire1;
-  repertoireVOIX = repertoireVOIX1;
-  raisonDetreConvaincu = raisonDetreConvaincu1;
-  argumentDetreConvaincu = argumentDetreConvaincu1;
-  argument2DetreConvaincu = argument2DetreConvaincu1;
-  nom = nom1;
-  defense_moral = defense_moral1;
-  defense_intellect = defense_intellect1;
-  defense_confiance = defense_confiance1;
-  defense_courage = defense_courage1;
-  ataque_moral_ = ataque_moral1;
-  ataque_intellect_ = ataque_intellect1;
-  ataque_confiance_ = ataque_confiance1;
-  ataque_courage_ = ataque_courage1;
+  repertoire = profil.repertoire;
+  repertoireVOIX = profil.repertoireVOIX;
+  raisonDetreConvaincu = profil.raisonDetreConvaincu;
+  argumentDetreConvaincu = profil.argumentDetreConvaincu;
+  argument2DetreConvaincu = profil.argument2DetreConvaincu;
+  nom = profil.nom;
+  defense_moral = profil.defense_moral;
+  defense_intellect = profil.defense_intellect;
+  defense_confiance = profil.defense_confiance;
+  defense_courage = profil.defense_courage;
+  ataque_moral_ = profil.ataque_moral;
+  ataque_intellect_ = profil.ataque_intellect;
+  ataque_confiance_ = profil.ataque_confiance;
+  ataque_courage_ = profil.ataque_courage;
   agressif = FAUX;
 }
 

@@ -9,15 +9,20 @@ namespace vash {
 
 struct Jeu;
 
+// Who a new character is: its pictures' and voice's folders, its defences and its strikes.
+struct Profil {
+  std::string repertoire;
+  std::string repertoireVOIX;
+  std::string nom = "peu importe";
+  double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
+  double ataque_moral = 0, ataque_intellect = 0, ataque_confiance = 0, ataque_courage = 0;
+  Integer raisonDetreConvaincu = 0, argumentDetreConvaincu = 0, argument2DetreConvaincu = 0;
+};
+
 class Personnages {
  public:
   // Starts a new character; loads nothing.
-  void cree(const std::string& repertoire, const std::string& repertoireVOIX,
-            const std::string& nom, double defense_moral, double defense_intellect,
-            double defense_confiance, double defense_courage, double ataque_moral,
-            double ataque_intellect, double ataque_confiance, double ataque_courage,
-            Integer raisonDetreConvaincu, Integer argumentDetreConvaincu,
-            Integer argument2DetreConvaincu);
+  void cree(const Profil& profil);
   void Charger(Jeu& jeu);
 
   // The player's four attacks.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/codes.h"
 #include "graphics/direct3d.h"
 #include "shell/jeu.h"
 
@@ -104,9 +105,9 @@ void InitFx(Jeu& jeu) {
 }
 
 void EffetTunnel(Jeu& jeu) {
-  if (jeu.sousMode == 0) {
+  if (jeu.sousMode == SousMode::Conversation) {
     jeu.phaseTunnel -= Single(jeu.deltaTemps);
-  } else if (jeu.sousMode == 1 || jeu.sousMode == 2) {
+  } else if (jeu.sousMode == SousMode::Combat || jeu.sousMode == SousMode::Sauvegarde) {
     jeu.phaseTunnel -= Single(5 * jeu.deltaTemps);
   }
   if (jeu.phaseTunnel > 32) jeu.phaseTunnel -= 32;

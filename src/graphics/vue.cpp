@@ -1,5 +1,6 @@
 #include "graphics/vue.h"
 
+#include "base/codes.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
 #include "shell/jeu.h"
@@ -53,11 +54,11 @@ void ContenuSalle(Jeu& jeu, double L, const QuadTL& plasma) {
   if (size_t(zone) >= jeu.zones.size() || x < 0 || x > 5 || y < 0 || y > 5) return;  // bad save
   const Salle& s = jeu.zones[size_t(zone)].salles[size_t(x)][size_t(y)];
   switch (s.contenu) {
-    case 1:
+    case Contenu::Inscription:
       BandeTunnel(jeu, L);
       ImageSalle(jeu, L);
       break;
-    case 2:
+    case Contenu::Coffre:
       EffetPlasma(jeu);
       Blend(a, true);
       a.SetTexture(jeu.texturePlasma.get());
@@ -65,8 +66,8 @@ void ContenuSalle(Jeu& jeu, double L, const QuadTL& plasma) {
       Blend(a, false);
       ImageSalle(jeu, L);
       break;
-    case 0:
-    case -1:
+    case Contenu::Rien:
+    case -1:  // no room holds it, but the empty room's band is drawn for it too
       EffetPlasma(jeu);
       Blend(a, true);
       a.SetTexture(jeu.texturePlasma.get());
@@ -91,7 +92,7 @@ void AfficheJeu(Jeu& jeu) {
   const QuadTL gauche = QuadDesign(jeu, 0, 128, 512, 640, Gris(L), 0, 0, 0.999f, 1);
   const QuadTL droite = QuadDesign(jeu, 512, 128, 1024, 640, Gris(L), 0.001f, 0, 1, 1);
   // The panorama is added onto the flames when the aura burns.
-  if (jeu.modeJeu == 4 && jeu.personnageCourant.EffetFlame(jeu)) {
+  if (jeu.modeJeu == Mode::Face && jeu.personnageCourant.EffetFlame(jeu)) {
     Blend(a, true);
     Melanges(a, Melange::One, Melange::One);
   }
@@ -102,11 +103,11 @@ void AfficheJeu(Jeu& jeu) {
   a.SetTexture(nullptr);
   Blend(a, false);
 
-  if (jeu.modeJeu == 3) {
+  if (jeu.modeJeu == Mode::Exploration) {
     const float u0 = float(jeu.anglePanorama) / 1024.0f;
     const double clarte = jeu.couchesPlasma[size_t(jeu.couchePlasma)].clarte;
     ContenuSalle(jeu, L, QuadDesign(jeu, 0, 128, 1024, 640, Gris(L * clarte), u0, 0, u0 + 1, 0.5f));
-  } else if (jeu.modeJeu == 4) {
+  } else if (jeu.modeJeu == Mode::Face) {
     BandeTunnel(jeu, L);
     jeu.personnageCourant.AfficherDIAL(jeu);
   }

@@ -12,6 +12,37 @@ namespace vash {
 
 struct Jeu;
 
+// The ids of the action lines. The control mode shows them: the values never change.
+namespace IdAction {
+enum : Long {
+  TerminerConversation = 100,
+  ParlerEncore = 101,
+  Sauvegarder = 102,
+  Quitter = 200,  // asks first
+  QuitterOui = 201,
+  Non = 202,
+  Charger = 203,
+  Ascenseur = 204,
+  Lire = 205,
+  Fouiller = 206,
+  AttaqueMoral = 300,
+  AttaqueCourage = 301,
+  AttaqueIntellect = 302,
+  AttaqueConfiance = 303,
+  Retour = 400,
+  Masques = 401,
+  Drogues = 402,
+  Clefs = 403,
+  Equipement = 404,
+  VoieOrale = 405,  // then anale, nasale, sanguine: the drugs' routes 0 to 3
+  VoieSanguine = 408,
+  Sauvegarde1 = 1021,  // to 1024: the four slots
+  RetourSauvegarde = 1025,
+  Chargement1 = 2031,  // to 2034
+  Objet = 30000,       // plus the inventory index
+};
+}  // namespace IdAction
+
 struct LigneAction {
   std::string texte;
   Long id = 0;
@@ -28,6 +59,8 @@ struct EtatActions {
 
 void VideActions(Jeu& jeu);
 Long AjouteAction(Jeu& jeu, const std::string& texte, Long id);
+// Adds the action of that id with its own text.
+Long AjouteAction(Jeu& jeu, Long id);
 void DefileActionsHaut(Jeu& jeu);
 void DefileActionsBas(Jeu& jeu);
 void ConstruitActions(Jeu& jeu);

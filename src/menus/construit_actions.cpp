@@ -1,7 +1,9 @@
 // The action list offered for each mode and sub-mode.
 #include <array>
+#include <initializer_list>
 #include <string>
 
+#include "base/codes.h"
 #include "menus/actions.h"
 #include "shell/jeu.h"
 #include "world/univers.h"
@@ -16,33 +18,31 @@ const std::string& NomMasque(const Jeu& jeu, Integer numero) {
   return jeu.especes[size_t(numero)].masque;
 }
 
-size_t NbObjets(const Jeu& jeu) {
-  return std::min(size_t(std::max<Integer>(jeu.joueur.nbObjets, 0)), jeu.joueur.inventaire.size());
-}
-
 void Emplacements(Jeu& jeu, Long premierId, Long idRetour) {
   LitTitresSauvegardes(jeu);
   for (int k = 0; k < 4; ++k)
     AjouteAction(jeu, "SLOT " + std::to_string(k + 1) + jeu.titresSauvegardes[size_t(k)],
                  premierId + k);
+  // The load list's way back is the quit question's "Non" under another name.
   AjouteAction(jeu, "Retour", idRetour);
+}
+
+void Ajoute(Jeu& jeu, std::initializer_list<Long> ids) {
+  for (Long id : ids) AjouteAction(jeu, id);
 }
 
 void Face(Jeu& jeu) {
   switch (jeu.sousMode) {
-    case 0:
-      if (Vrai(jeu.personnageCourant.OnPeutMeParler())) AjouteAction(jeu, "Parle moi encore", 101);
-      AjouteAction(jeu, "Sauvegarder la partie", 102);
-      AjouteAction(jeu, "Terminer la conversation", 100);
+    case SousMode::Conversation:
+      if (Vrai(jeu.personnageCourant.OnPeutMeParler())) AjouteAction(jeu, IdAction::ParlerEncore);
+      Ajoute(jeu, {IdAction::Sauvegarder, IdAction::TerminerConversation});
       break;
-    case 1:
-      AjouteAction(jeu, "Attaquer moral", 300);
-      AjouteAction(jeu, "Attaquer courage", 301);
-      AjouteAction(jeu, "Attaquer intellect", 302);
-      AjouteAction(jeu, "Attaquer confiance", 303);
+    case SousMode::Combat:
+      Ajoute(jeu, {IdAction::AttaqueMoral, IdAction::AttaqueCourage, IdAction::AttaqueIntellect,
+                   IdAction::AttaqueConfiance});
       break;
-    case 2:
-      Emplacements(jeu, 1021, 1025);
+    case SousMode::Sauvegarde:
+      Emplacements(jeu, IdAction::Sauvegarde1, IdAction::RetourSauvegarde);
       break;
     default:
       break;
@@ -54,20 +54,19 @@ void ActionsDeLaSalle(Jeu& jeu) {
   // The room's own entries and the elevator exist only inside a zone.
   if (j.zoneCourante > 0) {
     const Integer contenu = jeu.zones[size_t(j.zoneCourante)].salle(j.salleX, j.salleY).contenu;
-    if (contenu == 1) AjouteAction(jeu, "Lire l'inscription", 205);
-    if (contenu == 2) AjouteAction(jeu, "Fouiller le coffre", 206);
-    if (SalleAAscenseur(jeu)) AjouteAction(jeu, "Prendre ascensseur", 204);
+    if (contenu == Contenu::Inscription) AjouteAction(jeu, IdAction::Lire);
+    if (contenu == Contenu::Coffre) AjouteAction(jeu, IdAction::Fouiller);
+    if (SalleAAscenseur(jeu)) AjouteAction(jeu, IdAction::Ascenseur);
   }
-  AjouteAction(jeu, "Equipement", 404);
-  AjouteAction(jeu, "Charger une partie", 203);
-  AjouteAction(jeu, "Quiter le jeu", 200);
+  Ajoute(jeu, {IdAction::Equipement, IdAction::Charger, IdAction::Quitter});
 }
 
 void Masques(Jeu& jeu) {
   const auto& inv = jeu.joueur.inventaire;
-  for (size_t i = 0; i < NbObjets(jeu); ++i)
-    if (inv[i].genre == 1) AjouteAction(jeu, NomMasque(jeu, inv[i].numero), Long(30000 + i));
-  AjouteAction(jeu, "Retour", 400);
+  for (size_t i = 0; i < jeu.joueur.NbObjetsValides(); ++i)
+    if (inv[i].genre == GenreObjet::Masque)
+      AjouteAction(jeu, NomMasque(jeu, inv[i].numero), Long(IdAction::Objet + i));
+  AjouteAction(jeu, IdAction::Retour);
   const std::optional<Integer> porte = MasquePorte(jeu);
   jeu.messageCourant =
       std::string("Choissiez un masque \xE0 metre, le masque que vous portez actuellement est: ") +
@@ -80,8 +79,8 @@ void Drogues(Jeu& jeu) {
   std::array<size_t, 201> dernier{};
   const auto& inv = jeu.joueur.inventaire;
   bool aucune = true;
-  for (size_t i = 0; i < NbObjets(jeu); ++i) {
-    if (inv[i].genre != 0 || inv[i].numero < 0 || inv[i].numero > 200) continue;
+  for (size_t i = 0; i < jeu.joueur.NbObjetsValides(); ++i) {
+    if (inv[i].genre != GenreObjet::Drogue || inv[i].numero < 0 || inv[i].numero > 200) continue;
     ++nombre[size_t(inv[i].numero)];
     dernier[size_t(inv[i].numero)] = i;
     aucune = false;
@@ -89,45 +88,39 @@ void Drogues(Jeu& jeu) {
   for (size_t d = 0; d < nombre.size(); ++d) {
     if (nombre[d] == 0) continue;
     const std::string nom = d < jeu.drogues.size() ? jeu.drogues[d].nom : std::string();
-    AjouteAction(jeu, "(" + std::to_string(nombre[d]) + ") " + nom, Long(30000 + dernier[d]));
+    AjouteAction(jeu, "(" + std::to_string(nombre[d]) + ") " + nom,
+                 Long(IdAction::Objet + dernier[d]));
   }
-  AjouteAction(jeu, "Retour", 400);
+  AjouteAction(jeu, IdAction::Retour);
   jeu.messageCourant =
       aucune ? "Vous n'avez aucune drogue pour le moment" : "Choisissez une drogue a consommer";
 }
 
 void Exploration(Jeu& jeu) {
   switch (jeu.sousMode) {
-    case 0:
+    case SousMode::Salle:
       ActionsDeLaSalle(jeu);
       break;
-    case 1:
-      AjouteAction(jeu, "Non", 202);
-      AjouteAction(jeu, "Oui", 201);
+    case SousMode::ConfirmeQuitter:
+      Ajoute(jeu, {IdAction::Non, IdAction::QuitterOui});
       jeu.messageCourant = "Etes vous sur de vouloir quiter le jeu ?";
       break;
-    case 3:
-      AjouteAction(jeu, "Masques", 401);
-      AjouteAction(jeu, "Drogues", 402);
-      AjouteAction(jeu, "Clefs", 403);
-      AjouteAction(jeu, "Retour", 400);
+    case SousMode::Equipement:
+      Ajoute(jeu, {IdAction::Masques, IdAction::Drogues, IdAction::Clefs, IdAction::Retour});
       jeu.messageCourant = "Choisissez type d'objet de votre inventaire";
       break;
-    case 4:
-      AjouteAction(jeu, "Voie orale", 405);
-      AjouteAction(jeu, "Voie anale", 406);
-      AjouteAction(jeu, "Voie nasale", 407);
-      AjouteAction(jeu, "Voie sanguine", 408);
-      AjouteAction(jeu, "Retour", 400);
+    case SousMode::Voies:
+      for (Long id = IdAction::VoieOrale; id <= IdAction::VoieSanguine; ++id) AjouteAction(jeu, id);
+      AjouteAction(jeu, IdAction::Retour);
       break;
-    case 31:
+    case SousMode::Masques:
       Masques(jeu);
       break;
-    case 32:
+    case SousMode::Drogues:
       Drogues(jeu);
       break;
-    case 203:
-      Emplacements(jeu, 2031, 202);
+    case SousMode::Chargement:
+      Emplacements(jeu, IdAction::Chargement1, IdAction::Non);
       break;
     default:
       break;
@@ -139,13 +132,14 @@ void Exploration(Jeu& jeu) {
 void ConstruitActions(Jeu& jeu) {
   VideActions(jeu);
   switch (jeu.modeJeu) {
-    case 5:
-      AjouteAction(jeu, "Quiter le jeu", 201);
+    case Mode::Fin:
+      // The closing quits at once, under the name of the room list's question.
+      AjouteAction(jeu, "Quiter le jeu", IdAction::QuitterOui);
       break;
-    case 4:
+    case Mode::Face:
       Face(jeu);
       break;
-    case 3:
+    case Mode::Exploration:
       Exploration(jeu);
       break;
     default:

@@ -16,22 +16,22 @@ struct Gabarit {
 
 // Reference pixels of a 1024 x 768 screen; hot areas as x1..x2, y1..y2 (edges excluded).
 constexpr Gabarit GABARITS[16] = {
-    {5, false, true, 0, 640, 0, 0, 0, 0, 0},           // action panel background
-    {5, true, false, 0, 640, 0, 254, 0, 20, 6},        // top row: scroll back
-    {4, false, false, 0, 640, 0, 254, 22, 42, 101},    // action line 0
-    {4, true, false, 0, 640, 0, 254, 43, 63, 102},     // action line 1
-    {3, false, false, 0, 640, 0, 254, 64, 84, 103},    // action line 2
-    {6, false, false, 0, 640, 0, 254, 85, 105, 104},   // action line 3
-    {6, true, false, 0, 640, 0, 254, 106, 127, 5},     // bottom row: scroll on
-    {0, false, true, 256, 640, 0, 0, 0, 0, 0},         // panel background
-    {0, true, false, 256, 640, 0, 256, 0, 128, 0},     // lights the panel while hovered
-    {0, false, true, 768, 640, 0, 0, 0, 0, 0},         // panel background
-    {0, true, false, 768, 640, 0, 256, 0, 128, 0},     // lights the panel while hovered
-    {3, true, true, 512, 640, 0, 0, 0, 0, 0},          // compass background
-    {2, false, false, 512, 640, 115, 143, 22, 44, 1},  // arrow north
-    {2, true, false, 512, 640, 163, 186, 49, 77, 3},   // arrow east
-    {1, false, false, 512, 640, 115, 140, 79, 99, 2},  // arrow south
-    {1, true, false, 512, 640, 68, 90, 46, 73, 4},     // arrow west
+    {5, false, true, 0, 640, 0, 0, 0, 0, Lien::Aucun},            // action panel background
+    {5, true, false, 0, 640, 0, 254, 0, 20, Lien::DefileHaut},    // top row: scroll back
+    {4, false, false, 0, 640, 0, 254, 22, 42, Lien::Ligne0},      // action line 0
+    {4, true, false, 0, 640, 0, 254, 43, 63, Lien::Ligne0 + 1},   // action line 1
+    {3, false, false, 0, 640, 0, 254, 64, 84, Lien::Ligne0 + 2},  // action line 2
+    {6, false, false, 0, 640, 0, 254, 85, 105, Lien::Ligne3},     // action line 3
+    {6, true, false, 0, 640, 0, 254, 106, 127, Lien::DefileBas},  // bottom row: scroll on
+    {0, false, true, 256, 640, 0, 0, 0, 0, Lien::Aucun},          // panel background
+    {0, true, false, 256, 640, 0, 256, 0, 128, Lien::Aucun},      // lights the panel while hovered
+    {0, false, true, 768, 640, 0, 0, 0, 0, Lien::Aucun},          // panel background
+    {0, true, false, 768, 640, 0, 256, 0, 128, Lien::Aucun},      // lights the panel while hovered
+    {3, true, true, 512, 640, 0, 0, 0, 0, Lien::Aucun},           // compass background
+    {2, false, false, 512, 640, 115, 143, 22, 44, Lien::Nord},    // arrow north
+    {2, true, false, 512, 640, 163, 186, 49, 77, Lien::Est},      // arrow east
+    {1, false, false, 512, 640, 115, 140, 79, 99, Lien::Sud},     // arrow south
+    {1, true, false, 512, 640, 68, 90, 46, 73, Lien::Ouest},      // arrow west
 };
 
 }  // namespace

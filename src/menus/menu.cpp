@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/codes.h"
 #include "graphics/direct3d.h"
 #include "menus/actions.h"
 #include "shell/jeu.h"
@@ -61,33 +62,29 @@ void menu::gere(Jeu& jeu) {
 
 void menu::ExecuteLien(Jeu& jeu) {
   if (lien > 0) JoueSon(jeu, 10, jeu.volumeInterface, false);
-  const bool explore = jeu.modeJeu == 3;
+  const bool explore = jeu.modeJeu == Mode::Exploration;
   switch (lien) {
-    case 1:
+    case Lien::Nord:
       if (explore) AllerNord(jeu);
       break;
-    case 2:
+    case Lien::Sud:
       if (explore) AllerSud(jeu);
       break;
-    case 3:
+    case Lien::Est:
       if (explore) AllerEst(jeu);
       break;
-    case 4:
+    case Lien::Ouest:
       if (explore) AllerOuest(jeu);
       break;
-    case 5:
+    case Lien::DefileBas:
       DefileActionsBas(jeu);
       break;
-    case 6:
+    case Lien::DefileHaut:
       DefileActionsHaut(jeu);
       break;
-    case 101:
-    case 102:
-    case 103:
-    case 104:
-      ExecuteAction(jeu, int(lien - 101));
-      break;
     default:
+      if (Lien::Ligne0 <= lien && lien <= Lien::Ligne3)
+        ExecuteAction(jeu, int(lien - Lien::Ligne0));
       break;
   }
 }

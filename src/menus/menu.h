@@ -7,6 +7,21 @@ namespace vash {
 
 struct Jeu;
 
+// What a click on a widget does (menu::lien).
+namespace Lien {
+enum : Long {
+  Aucun = 0,
+  Nord = 1,
+  Sud = 2,
+  Est = 3,
+  Ouest = 4,
+  DefileBas = 5,
+  DefileHaut = 6,
+  Ligne0 = 101,  // to 104: the four action lines
+  Ligne3 = 104,
+};
+}  // namespace Lien
+
 class menu {
  public:
   void cree(Integer numeroimage1, Integer imageduhaut1, Integer alwaysallume1, Long posX1,

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/codes.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
 #include "graphics/vue.h"
@@ -81,15 +82,15 @@ void UneImage(Jeu& jeu) {
   DebuteImage(jeu);
   GereTransition(jeu);
   switch (jeu.modeJeu) {
-    case 4:
+    case Mode::Face:
       AfficheJeu(jeu);
       AfficheEffetsFace(jeu);
       break;
-    case 3:
+    case Mode::Exploration:
       Pilotage(jeu);
       AfficheJeu(jeu);
       break;
-    case 5:
+    case Mode::Fin:
       EffetFond(jeu);
       jeu.messageCourant = PHRASE_FINALE;
       ConstruitActions(jeu);

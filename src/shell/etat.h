@@ -2,6 +2,7 @@
 // save files, so their fields keep the game's order and widths.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,21 @@
 
 namespace vash {
 
+// What an inventory entry or a safe holds. Saved: the values never change.
+namespace GenreObjet {
+enum : Integer {
+  Vide = -1,  // a safe emptied
+  Drogue = 0,
+  Masque = 1,
+  Clef1 = 2,
+  Clef2 = 3,
+  Piege = 4,
+};
+}  // namespace GenreObjet
+
 // An inventory entry, or the content of a safe.
 struct Objet {
-  Integer genre = 0;  // 0 drug, 1 mask; in a safe also -1 emptied, 2 and 3 keys, 4 trap
+  Integer genre = GenreObjet::Drogue;
   Integer numero = 0;
   Integer porte = FAUX;  // the one mask worn
   bool operator==(const Objet&) const = default;
@@ -41,6 +54,15 @@ struct EtatJoueur {
   std::vector<Objet> inventaire{Objet{1, 14, VRAI}};
   Integer nbObjets = 1;
   bool operator==(const EtatJoueur&) const = default;
+
+  // The entries that count: the first nbObjets, never past the allocated ones (a save file may
+  // say otherwise).
+  size_t NbObjetsValides() const {
+    return std::min(size_t(std::max<Integer>(nbObjets, 0)), inventaire.size());
+  }
+  Objet* ObjetValide(Long i) {
+    return i >= 0 && size_t(i) < NbObjetsValides() ? &inventaire[size_t(i)] : nullptr;
+  }
 };
 
 struct EtatTransition {

@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "menus/actions.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
@@ -7,66 +8,55 @@ namespace vash {
 
 namespace {
 
-// Speed of each kind; the kinds that the game does not list keep the previous speed.
-bool VitesseDuType(Long kind, double& vitesse) {
-  switch (kind) {
-    case 0:
-      vitesse = 2.0;
-      return true;
-    case 1:
-      vitesse = 0.5;
-      return true;
-    case 3:
-      vitesse = 1.0;
-      return true;
-    case 4:
-      vitesse = 0.5;
-      return true;
-    case 6:
-      vitesse = 2.0;
-      return true;
-    case 10:
-      vitesse = 0.1;
-      return true;
-    default:
-      return false;
-  }
+// Each kind's speed and what it does at black; kinds not listed keep the previous speed and do
+// nothing.
+struct Genre {
+  Long type;
+  double vitesse;
+  void (*action)(Jeu&);
+};
+
+void VersExploration(Jeu& jeu) {
+  jeu.modeJeu = Mode::Exploration;
+  jeu.sousMode = SousMode::Salle;
 }
 
-void ActionDuType(Jeu& jeu, Long kind) {
-  switch (kind) {
-    case 0:
-      PrepareSalle(jeu);
-      ConstruitActions(jeu);
-      break;
-    case 1:
-      PrendreAscenseur(jeu);
-      ConstruitActions(jeu);
-      break;
-    case 3:
-      jeu.modeJeu = 3;
-      jeu.sousMode = 0;
-      PrepareSalle(jeu);
-      ConstruitActions(jeu);
-      break;
-    case 4:
-      jeu.jeuEnCours = FAUX;
-      break;
-    case 6:
-      jeu.modeJeu = 3;
-      jeu.sousMode = 0;
-      ConstruitActions(jeu);
-      break;
-    case 9:
-      EntrerZone(jeu);
-      ConstruitActions(jeu);
-      break;
-    case 10:
-      NouvellePartie(jeu);
-      break;
-    default:
-      break;
-  }
+const Genre GENRES[] = {
+    {TypeTransition::Salle, 2.0,
+     [](Jeu& jeu) {
+       PrepareSalle(jeu);
+       ConstruitActions(jeu);
+     }},
+    {TypeTransition::Ascenseur, 0.5,
+     [](Jeu& jeu) {
+       PrendreAscenseur(jeu);
+       ConstruitActions(jeu);
+     }},
+    {TypeTransition::RetourSalle, 1.0,
+     [](Jeu& jeu) {
+       VersExploration(jeu);
+       PrepareSalle(jeu);
+       ConstruitActions(jeu);
+     }},
+    {TypeTransition::Quitter, 0.5, [](Jeu& jeu) { jeu.jeuEnCours = FAUX; }},
+    {TypeTransition::RetourExploration, 2.0,
+     [](Jeu& jeu) {
+       VersExploration(jeu);
+       ConstruitActions(jeu);
+     }},
+    // A load fades at the speed of the transition before it.
+    {TypeTransition::Chargement, -1,
+     [](Jeu& jeu) {
+       EntrerZone(jeu);
+       ConstruitActions(jeu);
+     }},
+    {TypeTransition::Mort, 0.1, [](Jeu& jeu) { NouvellePartie(jeu); }},
+};
+
+const Genre* GenreDe(Long type) {
+  for (const Genre& g : GENRES)
+    if (g.type == type) return &g;
+  return nullptr;
 }
 
 }  // namespace
@@ -76,7 +66,8 @@ void LanceTransition(Jeu& jeu, Long kind) {
   t.transitionAction = VRAI;
   t.transitionRetour = FAUX;
   t.typeTransition = kind;
-  VitesseDuType(kind, t.vitesseTransition);
+  const Genre* g = GenreDe(kind);
+  if (g && g->vitesse > 0) t.vitesseTransition = g->vitesse;
 }
 
 void GereTransition(Jeu& jeu) {
@@ -96,8 +87,8 @@ void GereTransition(Jeu& jeu) {
     // a kind-1 transition) must keep it, or the screen would stay black.
     t.transitionAction = FAUX;
     const Long kind = t.typeTransition;
-    ActionDuType(jeu, kind);
-    if (kind == 10) return;
+    if (const Genre* g = GenreDe(kind)) g->action(jeu);
+    if (kind == TypeTransition::Mort) return;
   }
   if (t.luminosite >= 1) {
     t.luminosite = 1;

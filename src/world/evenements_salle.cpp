@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/attributs.h"
+#include "base/codes.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
 #include "sound/son.h"
@@ -22,31 +24,16 @@ Long Nearest(double v) {
   return Long(std::nearbyint(v));
 }
 
-// A drug's attribute and its ceiling: 0 Confiance, 1 Courage, 2 Intellect, 3 Moral.
-struct Attribut {
-  Long& valeur;
-  Long& plafond;
-};
-
-Attribut AttributDrogue(EtatJoueur& j, int indice) {
-  switch (indice & 3) {
-    case 0:
-      return {j.confiance, j.confianceMax};
-    case 1:
-      return {j.courage, j.courageMax};
-    case 2:
-      return {j.intellect, j.intellectMax};
-    default:
-      return {j.moral, j.moralMax};
-  }
+Attribut AttributDrogue(int indice) {
+  return ATTRIBUT_DROGUE[size_t(indice & 3)];
 }
 
 void Plafonne(EtatJoueur& j) {
-  for (Attribut a : {Attribut{j.confiance, j.confianceMax}, Attribut{j.intellect, j.intellectMax},
-                     Attribut{j.moral, j.moralMax}, Attribut{j.courage, j.courageMax}})
-    if (a.valeur > a.plafond) a.valeur = a.plafond;
-  for (Long* v : {&j.courage, &j.intellect, &j.moral, &j.confiance})
-    if (*v <= 0) *v = 1;
+  for (Attribut a : ATTRIBUT_DROGUE) {
+    Long& v = Valeur(j, a);
+    if (v > Plafond(j, a)) v = Plafond(j, a);
+    if (v <= 0) v = 1;
+  }
 }
 
 // An astral drug counts only in its order and by its route; anything else kills.
@@ -66,13 +53,13 @@ void PrendAstrale(Jeu& jeu, const Drogue& d, int voie) {
 
 std::string NomTrouve(Jeu& jeu, const Objet& o) {
   switch (o.genre) {
-    case 0:
+    case GenreObjet::Drogue:
       return jeu.drogues[size_t(o.numero)].nom;
-    case 1:
+    case GenreObjet::Masque:
       return jeu.especes[size_t(o.numero)].masque;
-    case 2:
+    case GenreObjet::Clef1:
       return "Clef XI823";
-    case 3:
+    case GenreObjet::Clef2:
       return "Clef TH410";
     default:
       return {};
@@ -91,28 +78,29 @@ void FouillerCoffre(Jeu& jeu) {
   if (jeu.joueur.zoneCourante < 1) return;
   EtatJoueur& j = jeu.joueur;
   Salle& s = SalleCourante(jeu);
-  if (s.coffre.genre < 0) {
+  if (s.coffre.genre <= GenreObjet::Vide) {
     JoueSon(jeu, Int(jeu.r() * 2.999) + 90, jeu.volumeInterface, false);
     jeu.messageCourant = "Le coffre est vide";
     return;
   }
   j.inventaire.resize(size_t(j.nbObjets) + 1);
   j.inventaire[size_t(j.nbObjets)] = s.coffre;
-  if (s.coffre.genre == 4) {
+  if (s.coffre.genre == GenreObjet::Piege) {
     Mort(jeu);  // a trap: the safe stays armed
     return;
   }
-  if (s.coffre.genre == 2) j.clef1 = VRAI;
-  if (s.coffre.genre == 3) j.clef2 = VRAI;
+  if (s.coffre.genre == GenreObjet::Clef1) j.clef1 = VRAI;
+  if (s.coffre.genre == GenreObjet::Clef2) j.clef2 = VRAI;
   const bool deuxClefs =
-      (s.coffre.genre == 2 || s.coffre.genre == 3) && Vrai(j.clef1) && Vrai(j.clef2);
+      (s.coffre.genre == GenreObjet::Clef1 || s.coffre.genre == GenreObjet::Clef2) &&
+      Vrai(j.clef1) && Vrai(j.clef2);
   if (deuxClefs) {
     s.ascenseur = 72;
     AppelAscenseur(jeu);
   }
   jeu.messageCourant = "Vous trouvez :" + NomTrouve(jeu, s.coffre);
   j.nbObjets = Integer(j.nbObjets + 1);
-  s.coffre.genre = -1;
+  s.coffre.genre = GenreObjet::Vide;
   JoueSon(jeu, Int(jeu.r() * 4.999) + 80, jeu.volumeInterface, false);
 }
 
@@ -125,17 +113,18 @@ void PrendreDrogue(Jeu& jeu, int numero, int voie) {
     return;
   }
   EtatJoueur& j = jeu.joueur;
-  Attribut a = AttributDrogue(j, d.attribut);
+  Long& valeur = Valeur(j, AttributDrogue(d.attribut));
+  Long& plafond = Plafond(j, AttributDrogue(d.attribut));
   if (voie == d.voieBonne) {
-    a.valeur += d.dose;
-    a.plafond = Nearest(a.plafond - d.dose / 2.0);
+    valeur += d.dose;
+    plafond = Nearest(plafond - d.dose / 2.0);
   } else if (voie == d.voieMauvaise) {
-    a.valeur = Nearest(a.valeur + 1.5 * d.dose);
-    a.plafond -= d.dose;
+    valeur = Nearest(valeur + 1.5 * d.dose);
+    plafond -= d.dose;
   } else if (voie == d.voieNeutre) {
     // taken this way it does nothing
   } else if (voie == d.voieMax) {
-    AttributDrogue(j, d.attributMax).plafond += d.dose;
+    Plafond(j, AttributDrogue(d.attributMax)) += d.dose;
   }
   Plafonne(j);
 }
@@ -143,7 +132,7 @@ void PrendreDrogue(Jeu& jeu, int numero, int voie) {
 std::optional<Integer> MasquePorte(const Jeu& jeu) {
   std::optional<Integer> masque;
   const EtatJoueur& j = jeu.joueur;
-  for (size_t k = 0; k < size_t(std::max<Integer>(j.nbObjets, 0)) && k < j.inventaire.size(); ++k)
+  for (size_t k = 0; k < j.NbObjetsValides(); ++k)
     if (Vrai(j.inventaire[k].porte)) masque = j.inventaire[k].numero;
   return masque;
 }
@@ -152,16 +141,16 @@ void PersonnageVaincu(Jeu& jeu) {
   if (jeu.joueur.zoneCourante >= 1) {
     Salle& s = SalleCourante(jeu);
     s.espece = -1;
-    s.contenu = 0;
+    s.contenu = Contenu::Rien;
   }
   jeu.tempsCoup = 1;
   AjouteFlash(jeu, 1, 1, 1);
-  LanceTransition(jeu, 6);
+  LanceTransition(jeu, TypeTransition::RetourExploration);
   JoueSon(jeu, Int(jeu.r() * 3.999) + 30, jeu.volumeMonde, false);
 }
 
 void Mort(Jeu& jeu) {
-  LanceTransition(jeu, 10);
+  LanceTransition(jeu, TypeTransition::Mort);
   AjouteFlash(jeu, 3, 0, 0);
   JoueSon(jeu, 50, jeu.volumeMonde, false);
 }

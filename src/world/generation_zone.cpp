@@ -141,27 +141,27 @@ void RemplitSalle(Jeu& jeu, Salle& s, const EspecesZone& ez, Compteurs& c) {
     const int d = Int(jeu.r() * 99);
     if (d <= 24) {
       if (c.vides >= 4) continue;
-      s.contenu = 0;
+      s.contenu = Contenu::Rien;
       ++c.vides;
     } else if (d <= 49) {
       if (c.inscriptions >= 4) continue;
       ++c.inscriptions;
-      s.contenu = 1;
+      s.contenu = Contenu::Inscription;
       EcritInscription(jeu, s, ez);
     } else if (d <= 74) {
       if (c.coffres >= 4) continue;
-      s.contenu = 2;
+      s.contenu = Contenu::Coffre;
       s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
-      s.coffre.genre = 0;
+      s.coffre.genre = GenreObjet::Drogue;
       s.coffre.numero = Integer(ez.premiereDrogue() + c.coffres);
       ++c.coffres;
     } else {
       if (c.personnages >= 4) continue;
       ++c.personnages;
       const int espece = ez.espece[size_t(d <= 84 ? 0 : d <= 94 ? 1 : 2)];
-      s.contenu = 3;
+      s.contenu = Contenu::Personnage;
       s.espece = Integer(espece);
-      if (espece == AUCUNE) s.contenu = 0;  // counted as a character, left empty
+      if (espece == AUCUNE) s.contenu = Contenu::Rien;  // counted as a character, left empty
     }
     return;
   }
@@ -261,7 +261,7 @@ void GenereZone(Jeu& jeu, int z) {
     for (int y = 1; y <= 4; ++y) {
       Salle& s = zone.salle(x, y);
       s.nom = NomZone(*jeu.alea);
-      if (s.contenu != 0) continue;  // a mask safe laid before
+      if (s.contenu != Contenu::Rien) continue;  // a mask safe laid before
       RemplitSalle(jeu, s, ez, compteurs);
     }
   }

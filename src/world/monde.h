@@ -10,9 +10,19 @@
 
 namespace vash {
 
+// What a room holds. Saved: the values never change.
+namespace Contenu {
+enum : Integer {
+  Rien = 0,
+  Inscription = 1,
+  Coffre = 2,
+  Personnage = 3,
+};
+}  // namespace Contenu
+
 struct Salle {
   std::string nom;
-  Integer contenu = 0;  // 0 nothing, 1 inscription, 2 safe, 3 character
+  Integer contenu = Contenu::Rien;
   Integer espece = 0;
   Byte reserve = 0;
   std::string inscription;

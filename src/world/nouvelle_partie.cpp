@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/codes.h"
 #include "characters/texte_jeu.h"
 #include "menus/actions.h"
 #include "shell/jeu.h"
@@ -66,8 +67,8 @@ void GenereEspeces(Jeu& jeu) {
 }  // namespace
 
 void GenereMonde(Jeu& jeu) {
-  jeu.modeJeu = 3;
-  jeu.sousMode = 0;
+  jeu.modeJeu = Mode::Exploration;
+  jeu.sousMode = SousMode::Salle;
   GenereDrogues(jeu);
   ReinitialiseJoueur(jeu.joueur);
   jeu.niveauBase = 5.0f;
@@ -85,7 +86,7 @@ void NouvellePartie(Jeu& jeu) {
   jeu.joueur.zoneCourante = 0;
   jeu.joueur.salleX = jeu.joueur.salleY = 1;
   ConstruitActions(jeu);
-  LanceTransition(jeu, 1);
+  LanceTransition(jeu, TypeTransition::Ascenseur);
   PremierDemarrage(jeu);
 }
 

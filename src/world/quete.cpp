@@ -23,29 +23,29 @@ Salle& SalleLibre(Jeu& jeu, int zone) {
   for (;;) {
     const auto [x, y] = SalleAuHasard(jeu);
     Salle& s = jeu.zones[size_t(zone)].salle(x, y);
-    if (s.ascenseur <= 0 && s.contenu == 0) return s;
+    if (s.ascenseur <= 0 && s.contenu == Contenu::Rien) return s;
   }
 }
 
 void PoseInscription(Jeu& jeu, int zone, const char* texte) {
   Salle& s = SalleLibre(jeu, zone);
-  s.contenu = 1;
+  s.contenu = Contenu::Inscription;
   s.imageInscription = Integer(Int(jeu.r() * 11.9999) + 1);
   s.inscription = texte;
 }
 
 void PosePretre(Jeu& jeu, int zone, Integer destination) {
   Salle& s = SalleLibre(jeu, zone);
-  s.contenu = 3;
+  s.contenu = Contenu::Personnage;
   s.espece = 13;
   s.destinationForcee = destination;
 }
 
 void PoseCoffreAstral(Jeu& jeu, int zone, Integer drogue) {
   Salle& s = SalleLibre(jeu, zone);
-  s.contenu = 2;
+  s.contenu = Contenu::Coffre;
   s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
-  s.coffre.genre = 0;
+  s.coffre.genre = GenreObjet::Drogue;
   s.coffre.numero = drogue;
   s.destinationForcee = 102;
 }
@@ -65,9 +65,9 @@ void ZoneDesCoffres(Jeu& jeu, int zone, int clefX, int clefY, Integer genreClef)
       if (y > 1) s.passageNord = VRAI;
       if (x < 4) s.passageEst = VRAI;
       if (x > 1) s.passageOuest = VRAI;
-      s.contenu = 2;
+      s.contenu = Contenu::Coffre;
       s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
-      s.coffre.genre = (x == clefX && y == clefY) ? genreClef : Integer(4);
+      s.coffre.genre = (x == clefX && y == clefY) ? genreClef : Integer(GenreObjet::Piege);
     }
   }
 }
@@ -137,7 +137,7 @@ void GenereDrogues(Jeu& jeu) {
 void PoseCoffre(Jeu& jeu, int zone, Integer genre, Integer numero) {
   const auto [x, y] = SalleAuHasard(jeu);
   Salle& s = jeu.zones[size_t(zone)].salle(x, y);
-  s.contenu = 2;
+  s.contenu = Contenu::Coffre;
   s.coffre.genre = genre;
   s.coffre.numero = numero;
   s.imageCoffre = Integer(Int(jeu.r() * 0.9999999) + 1);
@@ -145,7 +145,8 @@ void PoseCoffre(Jeu& jeu, int zone, Integer genre, Integer numero) {
 
 void PoseCoffresMasques(Jeu& jeu) {
   constexpr std::array<int, 14> zones = {1, 2, 4, 10, 16, 26, 33, 39, 46, 53, 59, 66, 73, 87};
-  for (size_t k = 0; k < zones.size(); ++k) PoseCoffre(jeu, zones[k], 1, Integer(k));
+  for (size_t k = 0; k < zones.size(); ++k)
+    PoseCoffre(jeu, zones[k], GenreObjet::Masque, Integer(k));
 }
 
 void ParametreZones(Jeu& jeu) {
@@ -226,8 +227,8 @@ void PoseIndices(Jeu& jeu) {
   }};
   for (const PlaceTexte& p : dogmes) PoseInscription(jeu, p.zone, p.texte);
 
-  ZoneDesCoffres(jeu, 65, 1, 3, 2);
-  ZoneDesCoffres(jeu, 71, 3, 2, 3);
+  ZoneDesCoffres(jeu, 65, 1, 3, GenreObjet::Clef1);
+  ZoneDesCoffres(jeu, 71, 3, 2, GenreObjet::Clef2);
 
   constexpr std::array<PlaceTexte, 3> pretres = {{
       {75, "Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage"},

@@ -1,6 +1,8 @@
 // Arriving in a zone, entering a room, walking between rooms and the elevator.
 #include <string>
 
+#include "base/attributs.h"
+#include "base/codes.h"
 #include "characters/personnages.h"
 #include "graphics/direct3d.h"
 #include "shell/jeu.h"
@@ -33,19 +35,18 @@ TextureP ChargeImageCleNoire(Jeu& jeu, const std::string& base) {
 // The zone's guide greets the player instead of showing a room.
 void AccueilGuide(Jeu& jeu) {
   const Zone& zone = jeu.zones[size_t(jeu.joueur.zoneCourante)];
-  jeu.personnageCourant.cree("m" + std::to_string(zone.guide),
-                             "L" + std::to_string(jeu.joueur.zoneCourante), "peu importe", 0, 0, 0,
-                             0, 0, 0, 0, 0, 0, 0, 0);
+  jeu.personnageCourant.cree({.repertoire = "m" + std::to_string(zone.guide),
+                              .repertoireVOIX = "L" + std::to_string(jeu.joueur.zoneCourante)});
   jeu.personnageCourant.Charger(jeu);
   jeu.personnageCourant.DIAL_Interroger(jeu);
-  jeu.modeJeu = 4;
-  jeu.sousMode = 0;
+  jeu.modeJeu = Mode::Face;
+  jeu.sousMode = SousMode::Conversation;
   ChargerPanorama(jeu, zone.guide == 7 ? 30 : 2);
 }
 
 void ArriveeCommune(Jeu& jeu) {
   if (!Vrai(jeu.zones[size_t(jeu.joueur.zoneCourante)].accueil)) {
-    jeu.modeJeu = 3;
+    jeu.modeJeu = Mode::Exploration;
     EntrerSalle(jeu);
   } else {
     AccueilGuide(jeu);
@@ -56,18 +57,28 @@ void ArriveeCommune(Jeu& jeu) {
 void PersonnageAttaque(Jeu& jeu, int s) {
   JoueSon(jeu, Int(jeu.r() * 6.999) + 40, jeu.volumeMonde, false);
   const Espece& e = jeu.especes[size_t(s)];
-  // Moral, Intellect, Courage, Confiance: 6 each, 4 where the species is weak, 8 where strong.
-  double defense[4] = {6, 6, 6, 6};
-  defense[e.faiblesse & 3] = 4;
-  defense[e.force & 3] = 8;
+  // 6 in each defence, 4 where the species is weak, 8 where strong.
+  const auto defense = [&](Attribut a) {
+    return a == ATTRIBUT_ESPECE[size_t(e.force & 3)]       ? 8.0
+           : a == ATTRIBUT_ESPECE[size_t(e.faiblesse & 3)] ? 4.0
+                                                           : 6.0;
+  };
   const double n = e.niveau;
   Personnages& p = jeu.personnageCourant;
-  p.cree("e" + std::to_string(s), "M" + std::to_string(s + 1), "peu importe", defense[0],
-         defense[1], defense[3], defense[2], n, n, n, n, 0, 0, 0);
+  p.cree({.repertoire = "e" + std::to_string(s),
+          .repertoireVOIX = "M" + std::to_string(s + 1),
+          .defense_moral = defense(Attribut::Moral),
+          .defense_intellect = defense(Attribut::Intellect),
+          .defense_confiance = defense(Attribut::Confiance),
+          .defense_courage = defense(Attribut::Courage),
+          .ataque_moral = n,
+          .ataque_intellect = n,
+          .ataque_confiance = n,
+          .ataque_courage = n});
   p.Charger(jeu);
   p.InitFlame(jeu);
   p.PrepareAtaque(jeu);
-  jeu.modeJeu = 4;
+  jeu.modeJeu = Mode::Face;
   AjouteFlash(jeu, 0.5, 0.05, 0.05);
   jeu.messageCourant = e.nom + " " + " vous agresse";
 }
@@ -76,13 +87,13 @@ void PersonnageAttaque(Jeu& jeu, int s) {
 void Aller(Jeu& jeu, Integer Salle::*passage, int dx, int dy) {
   // A pending transition (a death, an elevator, a load) must not be replaced by a walk.
   if (Vrai(jeu.transition.transitionAction)) return;
-  if (jeu.modeJeu != 3 || jeu.joueur.zoneCourante < 1) return;
+  if (jeu.modeJeu != Mode::Exploration || jeu.joueur.zoneCourante < 1) return;
   const Salle& s = SalleCourante(jeu);
-  if (s.contenu == 3) return;  // an unbeaten character bars the way
+  if (s.contenu == Contenu::Personnage) return;  // an unbeaten character bars the way
   if (!Vrai(s.*passage)) return;
   jeu.joueur.salleX = Integer(jeu.joueur.salleX + dx);
   jeu.joueur.salleY = Integer(jeu.joueur.salleY + dy);
-  LanceTransition(jeu, 0);
+  LanceTransition(jeu, TypeTransition::Salle);
 }
 
 }  // namespace
@@ -120,11 +131,11 @@ void EntrerSalle(Jeu& jeu) {
   jeu.joueur.salleChargeeY = jeu.joueur.salleY;
   const Salle& s = SalleCourante(jeu);
   ChargerPanorama(jeu, s.panorama);
-  if (s.contenu == 1) {
+  if (s.contenu == Contenu::Inscription) {
     jeu.textureSalle = ChargeImageCleNoire(jeu, "affi/cav" + std::to_string(s.imageInscription));
-  } else if (s.contenu == 2) {
+  } else if (s.contenu == Contenu::Coffre) {
     jeu.textureSalle = ChargeImageCleNoire(jeu, "coffres/coffre" + std::to_string(s.imageCoffre));
-  } else if (s.contenu == 3 && s.espece >= 0 && s.espece <= 14) {
+  } else if (s.contenu == Contenu::Personnage && s.espece >= 0 && s.espece <= 14) {
     PersonnageAttaque(jeu, s.espece);
   }
 }
@@ -148,7 +159,7 @@ bool SalleAAscenseur(Jeu& jeu) {
 }
 
 void AppelAscenseur(Jeu& jeu) {
-  LanceTransition(jeu, 1);
+  LanceTransition(jeu, TypeTransition::Ascenseur);
   JoueSon(jeu, 51, jeu.volumeInterface, false);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/codes.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
 #include "sound/son.h"
@@ -68,7 +69,7 @@ bool ChargerPartie(Jeu& jeu, const std::string& nom) {
     jeu.messageCourant = ECHEC_LECTURE;
     return false;
   }
-  jeu.sousMode = 0;
+  jeu.sousMode = SousMode::Salle;
   jeu.joueur = std::move(s->joueur);
   jeu.modeJeu = s->modeJeu;
   jeu.transition = s->transition;
@@ -76,7 +77,7 @@ bool ChargerPartie(Jeu& jeu, const std::string& nom) {
   jeu.drogues = std::move(s->drogues);
   for (int z = 1; z <= NB_ZONES; ++z) jeu.zones[size_t(z)] = std::move(s->zones[size_t(z)]);
   jeu.transition.luminosite = 0;
-  LanceTransition(jeu, 9);
+  LanceTransition(jeu, TypeTransition::Chargement);
   JoueSon(jeu, 51, jeu.volumeInterface, false);
   return true;
 }

@@ -3,8 +3,9 @@
 // as in the real binary, so a seed plays the same frames and deaths both ways.
 //
 // Knobs (environment): VASH_BOT_SEEDS_FIN seeds played from a new game to the closing of zone
-// 100 (default 1 to 5); VASH_BOT_FRAMES_FIN the frame budget of one of them (default 400000);
-// VASH_BOT_LOG the file that receives every command.
+// 100 (default 1 to 5), one test each; VASH_BOT_FRAMES_FIN the frame budget of one of them
+// (default 400000); VASH_BOT_LOG the file that receives every command, a file per seed with the
+// seed's number added to its name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,23 +23,39 @@ std::string Env(const char* nom, const std::string& defaut) {
   return v && *v ? v : defaut;
 }
 
-// From a new game to the closing: zone 5's priest, the four astral drugs in their order, the
-// three guardians, both keys, the three black priests. Each seed fails alone.
-TEST(BotInterne, FinishesTheGameOnEverySeed) {
-  const std::string journal = Env(
+std::vector<uint64_t> Graines() {
+  std::vector<uint64_t> graines;
+  std::stringstream liste(Env("VASH_BOT_SEEDS_FIN", "1,2,3,4,5"));
+  for (std::string g; std::getline(liste, g, ',');) graines.push_back(std::stoull(g));
+  return graines;
+}
+
+std::string Journal(uint64_t graine) {
+  const std::filesystem::path p = Env(
       "VASH_BOT_LOG", (std::filesystem::temp_directory_path() / "vash-bot-interne.log").string());
+  return (p.parent_path() / (p.stem().string() + "-" + std::to_string(graine))).string() +
+         p.extension().string();
+}
+
+class BotInterne : public ::testing::TestWithParam<uint64_t> {};
+
+// From a new game to the closing: zone 5's priest, the four astral drugs in their order, the
+// three guardians, both keys, the three black priests.
+TEST_P(BotInterne, FinishesTheGame) {
+  const uint64_t graine = GetParam();
+  const std::string journal = Journal(graine);
   std::filesystem::remove(journal);
   const long budget = std::stol(Env("VASH_BOT_FRAMES_FIN", "400000"));
-  std::stringstream graines(Env("VASH_BOT_SEEDS_FIN", "1,2,3,4,5"));
-  for (std::string g; std::getline(graines, g, ',');) {
-    const uint64_t graine = std::stoull(g);
-    Joueur bot(std::make_unique<ConnexionInterne>(graine), graine, journal);
-    const bool fini = bot.Joue(budget);
-    std::printf("bot: seed %s %s after %ld frames, %d deaths, deepest zone %d\n", g.c_str(),
-                fini ? "finished" : "did not finish", bot.images(), bot.morts(), bot.zoneMax());
-    EXPECT_TRUE(fini) << "seed " << g << ": replay the commands of " << journal;
-  }
+  Joueur bot(std::make_unique<ConnexionInterne>(graine), graine, journal);
+  const bool fini = bot.Joue(budget);
+  std::printf("bot: seed %llu %s after %ld frames, %d deaths, deepest zone %d\n",
+              (unsigned long long)graine, fini ? "finished" : "did not finish", bot.images(),
+              bot.morts(), bot.zoneMax());
+  EXPECT_TRUE(fini) << "seed " << graine << ": replay the commands of " << journal;
 }
+
+INSTANTIATE_TEST_SUITE_P(Graines, BotInterne, ::testing::ValuesIn(Graines()),
+                         [](const auto& info) { return "Graine" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace vash::bot

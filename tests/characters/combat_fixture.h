@@ -33,8 +33,16 @@ struct Combat : ::testing::Test {
     jeu->joueur.salleX = jeu->joueur.salleY = 1;
     SalleCourante().contenu = 3;
     SalleCourante().espece = espece;
-    p.cree("e" + std::to_string(espece), "M" + std::to_string(espece + 1), "peu importe", defense,
-           defense, defense, defense, 7, 8, 9, 10, 0, 0, 0);
+    p.cree({.repertoire = "e" + std::to_string(espece),
+            .repertoireVOIX = "M" + std::to_string(espece + 1),
+            .defense_moral = defense,
+            .defense_intellect = defense,
+            .defense_confiance = defense,
+            .defense_courage = defense,
+            .ataque_moral = 7,
+            .ataque_intellect = 8,
+            .ataque_confiance = 9,
+            .ataque_courage = 10});
     jeu->modeJeu = 4;
   }
   AudioEnregistreur& Audio() { return *static_cast<AudioEnregistreur*>(jeu->audio); }

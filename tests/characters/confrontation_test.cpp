@@ -248,7 +248,7 @@ TEST_F(Combat, ThePriestOfZoneFiveCarriesThePlayerAwayWithoutHarm) {
 }
 
 TEST_F(Combat, ASpeakingCharacterNeverStrikes) {
-  p.cree("m3", "L7", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m3", .repertoireVOIX = "L7"});
   p.minuterie = 0.5;  // left over from a creature
   jeu->sousMode = 0;
   Pas(1.0);

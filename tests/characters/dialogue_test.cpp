@@ -23,7 +23,7 @@ struct Voix : Combat {
     fs::remove_all(dossier);
     fs::create_directories(dossier / "voice" / "L1");
     jeu->dossierDonnees = dossier.string();
-    p.cree("m3", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
     jeu->sousMode = 0;
   }
   ~Voix() override { fs::remove_all(dossier); }
@@ -90,7 +90,7 @@ TEST_F(Voix, AnotherCategoryAndANewCharacterStartAtLineZero) {
   p.DIAL_Interroger(*jeu);
   p.DIAL_Bonjour(*jeu);
   p.DIAL_Interroger(*jeu);
-  p.cree("m3", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
   p.DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(),
               ElementsAre("i000.wav", "i001.wav", "bonjour000.wav", "i000.wav", "i000.wav"));
@@ -142,7 +142,7 @@ TEST_F(Voix, TheRequestIsAcceptedOnlyWithoutAReasonToRefuse) {
   p.DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "oui");
   EXPECT_TRUE(Vrai(p.IsVasal()));
-  p.cree("m3", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0);
+  p.cree({.repertoire = "m3", .repertoireVOIX = "L1", .raisonDetreConvaincu = 3});
   p.vassal = FAUX;
   p.DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "non");
@@ -157,7 +157,7 @@ struct Animation : Combat {
 };
 
 TEST_F(Animation, TheAnimatedGuideLoopsTwelveFramesWithTwoTrails) {
-  p.cree("m7", "L40", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m7", .repertoireVOIX = "L40"});
   const struct {
     double temps, dt;
     Integer image, p1, p2;
@@ -182,10 +182,10 @@ TEST_F(Animation, TheAnimatedGuideLoopsTwelveFramesWithTwoTrails) {
 
 TEST_F(Animation, OnlyTheExactNameMSevenIsAnimated) {
   for (const char* r : {"M7", "m07", "m7 ", "m70", "m6"}) {
-    p.cree(r, "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    p.cree({.repertoire = r, .repertoireVOIX = "L1"});
     EXPECT_FALSE(Vrai(p.anime)) << r;
   }
-  p.cree("m7", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m7", .repertoireVOIX = "L1"});
   EXPECT_TRUE(Vrai(p.anime));
 }
 
@@ -200,7 +200,7 @@ TEST_F(Animation, AHostileCreatureReturnsToItsFaceWhenThePictureTimeRunsOut) {
 }
 
 TEST_F(Animation, ATalkingMouthRunsItsThreePicturesThenRests) {
-  p.cree("m3", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
   p.dureeVoix = 2.0;
   p.tempsImage = 0;
   alea->tirages = {0.3};  // expression 1: pictures 3 and 4
@@ -220,7 +220,7 @@ TEST_F(Animation, ATalkingMouthRunsItsThreePicturesThenRests) {
 }
 
 TEST_F(Animation, ASilentFaceTriesAnIdleExpressionEveryHalfSecond) {
-  p.cree("m3", "L1", "peu importe", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
   p.dureeVoix = 0;
   p.tempsImage = 0;
   p.tempsClignement = 0.1;

@@ -22,7 +22,20 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
   p.numeroImage = 9;
   p.typeAttaque = 2;
   p.zoom = 0.25f;
-  p.cree("e12", "M13", "peu importe", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+  p.cree({.repertoire = "e12",
+          .repertoireVOIX = "M13",
+          .nom = "peu importe",
+          .defense_moral = 1,
+          .defense_intellect = 2,
+          .defense_confiance = 3,
+          .defense_courage = 4,
+          .ataque_moral = 5,
+          .ataque_intellect = 6,
+          .ataque_confiance = 7,
+          .ataque_courage = 8,
+          .raisonDetreConvaincu = 9,
+          .argumentDetreConvaincu = 10,
+          .argument2DetreConvaincu = 11});
 
   EXPECT_EQ(p.etapePretre, 0);
   EXPECT_EQ(p.peutParler, VRAI);
@@ -95,7 +108,16 @@ TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters)
   jeu->texturesPerso[1] = ancienne1;
   jeu->texturesPerso[2] = ancienne2;
 
-  p.cree("e3", "M4", "peu importe", 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0);
+  p.cree({.repertoire = "e3",
+          .repertoireVOIX = "M4",
+          .defense_moral = 1,
+          .defense_intellect = 1,
+          .defense_confiance = 1,
+          .defense_courage = 1,
+          .ataque_moral = 1,
+          .ataque_intellect = 1,
+          .ataque_confiance = 1,
+          .ataque_courage = 1});
   p.Charger(*jeu);
   std::filesystem::remove_all(dossier);
 

@@ -289,7 +289,16 @@ TEST_F(Actions, EndingAConversationDependsOnTheZone) {
 }
 
 TEST_F(Actions, AttacksReachTheCharacter) {
-  jeu->personnageCourant.cree("e4", "M5", "peu importe", 3, 3, 3, 3, 1, 1, 1, 1, 0, 0, 0);
+  jeu->personnageCourant.cree({.repertoire = "e4",
+                               .repertoireVOIX = "M5",
+                               .defense_moral = 3,
+                               .defense_intellect = 3,
+                               .defense_confiance = 3,
+                               .defense_courage = 3,
+                               .ataque_moral = 1,
+                               .ataque_intellect = 1,
+                               .ataque_confiance = 1,
+                               .ataque_courage = 1});
   SalleCourante().espece = 4;
   const char* textes[] = {"Attaquer moral", "Attaquer courage", "Attaquer intellect",
                           "Attaquer confiance"};

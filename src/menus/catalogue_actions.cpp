@@ -1,0 +1,179 @@
+// Every action of the lists: its id, its text and what a click on its line does, declared once.
+#include <limits>
+
+#include "base/codes.h"
+#include "menus/actions.h"
+#include "shell/jeu.h"
+#include "shell/shell.h"
+#include "world/univers.h"
+
+namespace vash {
+
+namespace {
+
+void Sousmode(Jeu& jeu, Long sousMode) {
+  jeu.sousMode = sousMode;
+  ConstruitActions(jeu);
+}
+
+std::string Emplacement(Long slot) {
+  return "save" + std::to_string(slot) + ".dat";
+}
+
+void TermineConversation(Jeu& jeu) {
+  EtatJoueur& j = jeu.joueur;
+  jeu.zones[size_t(j.zoneCourante)].accueil = FAUX;
+  switch (j.zoneCourante) {
+    case 40:
+    case 49:
+    case 58:
+      j.compteurFinDialogue = Integer(j.compteurFinDialogue + 1);
+      if (j.compteurFinDialogue == 3) {
+        jeu.zones[size_t(j.zoneCourante)].salle(j.salleX, j.salleY).ascenseur = 59;
+        AppelAscenseur(jeu);
+      } else {
+        LanceTransition(jeu, TypeTransition::RetourSalle);
+      }
+      break;
+    case 100:
+      jeu.modeJeu = Mode::Fin;
+      break;
+    // Zones 101 and 102 send every room elsewhere: the elevator goes there at once.
+    case 101:
+    case 102:
+      AppelAscenseur(jeu);
+      break;
+    default:
+      LanceTransition(jeu, TypeTransition::RetourSalle);
+      break;
+  }
+}
+
+void Clefs(Jeu& jeu) {
+  const int n = (Vrai(jeu.joueur.clef1) ? 1 : 0) + (Vrai(jeu.joueur.clef2) ? 1 : 0);
+  jeu.messageCourant = n == 2   ? "Vous avez les deux clefs"
+                       : n == 1 ? "Vous avez une des deux clefs"
+                                : "Vous n'avez aucune clef pour le moment";
+}
+
+void PrendVoie(Jeu& jeu, Long id) {
+  const int voie = int(id - IdAction::VoieOrale);
+  const Long i = jeu.objetChoisi;
+  if (const Objet* o = jeu.joueur.ObjetValide(i)) {
+    PrendreDrogue(jeu, o->numero, voie);
+    RetireObjet(jeu, int(i));
+  }
+  Sousmode(jeu, SousMode::Salle);
+  AjouteFlash(jeu, 0.2, 0.2, 0.2);
+}
+
+void MetMasque(Jeu& jeu, size_t i) {
+  auto& inv = jeu.joueur.inventaire;
+  for (Objet& o : inv) o.porte = FAUX;
+  inv[i].porte = VRAI;
+  const Integer n = inv[i].numero;
+  const std::string masque =
+      n >= 0 && size_t(n) < jeu.especes.size() ? jeu.especes[size_t(n)].masque : std::string();
+  jeu.messageCourant = "Vous metez sur votre visage " + masque;
+  AjouteFlash(jeu, 0.2, 0.2, 0.2);
+  Sousmode(jeu, SousMode::Salle);
+}
+
+void ChoisitObjet(Jeu& jeu, Long i) {
+  const Objet* o = jeu.joueur.ObjetValide(i);
+  if (!o) return;
+  switch (o->genre) {
+    case GenreObjet::Drogue:
+      jeu.objetChoisi = i;
+      Sousmode(jeu, SousMode::Voies);
+      break;
+    case GenreObjet::Masque:
+      MetMasque(jeu, size_t(i));
+      break;
+    default:
+      break;
+  }
+}
+
+// An action, or a run of ids that share a handler (the slots, the inventory): `dernier` is the
+// run's last id, and such lines get their text where the list is built.
+struct Action {
+  Long id;
+  const char* texte;
+  void (*execute)(Jeu&, Long id);
+  Long dernier = 0;
+};
+
+const Action ACTIONS[] = {
+    {IdAction::TerminerConversation, "Terminer la conversation",
+     [](Jeu& jeu, Long) { TermineConversation(jeu); }},
+    {IdAction::ParlerEncore, "Parle moi encore",
+     [](Jeu& jeu, Long) { jeu.personnageCourant.DIAL_Interroger(jeu); }},
+    {IdAction::Sauvegarder, "Sauvegarder la partie",
+     [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Sauvegarde); }},
+    {IdAction::Quitter, "Quiter le jeu",
+     [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::ConfirmeQuitter); }},
+    {IdAction::QuitterOui, "Oui",
+     [](Jeu& jeu, Long) { LanceTransition(jeu, TypeTransition::Quitter); }},
+    {IdAction::Non, "Non", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
+    {IdAction::Charger, "Charger une partie",
+     [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Chargement); }},
+    {IdAction::Ascenseur, "Prendre ascensseur", [](Jeu& jeu, Long) { AppelAscenseur(jeu); }},
+    {IdAction::Lire, "Lire l'inscription", [](Jeu& jeu, Long) { LireInscription(jeu); }},
+    {IdAction::Fouiller, "Fouiller le coffre", [](Jeu& jeu, Long) { FouillerCoffre(jeu); }},
+    {IdAction::AttaqueMoral, "Attaquer moral",
+     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_moral(jeu); }},
+    {IdAction::AttaqueCourage, "Attaquer courage",
+     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_courage(jeu); }},
+    {IdAction::AttaqueIntellect, "Attaquer intellect",
+     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_intellect(jeu); }},
+    {IdAction::AttaqueConfiance, "Attaquer confiance",
+     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_confiance(jeu); }},
+    {IdAction::Retour, "Retour", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
+    {IdAction::Masques, "Masques", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Masques); }},
+    {IdAction::Drogues, "Drogues", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Drogues); }},
+    {IdAction::Clefs, "Clefs", [](Jeu& jeu, Long) { Clefs(jeu); }},
+    {IdAction::Equipement, "Equipement",
+     [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Equipement); }},
+    {IdAction::VoieOrale, "Voie orale", PrendVoie},
+    {IdAction::VoieOrale + 1, "Voie anale", PrendVoie},
+    {IdAction::VoieOrale + 2, "Voie nasale", PrendVoie},
+    {IdAction::VoieSanguine, "Voie sanguine", PrendVoie},
+    {IdAction::Sauvegarde1, nullptr,
+     [](Jeu& jeu, Long id) {
+       jeu.sousMode = SousMode::Conversation;
+       SauverPartie(jeu, Emplacement(id - IdAction::Sauvegarde1 + 1));
+       ConstruitActions(jeu);
+     },
+     IdAction::Sauvegarde1 + 3},
+    {IdAction::RetourSauvegarde, "Retour",
+     [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Conversation); }},
+    // Its transition rebuilds the list.
+    {IdAction::Chargement1, nullptr,
+     [](Jeu& jeu, Long id) { ChargerPartie(jeu, Emplacement(id - IdAction::Chargement1 + 1)); },
+     IdAction::Chargement1 + 3},
+    {IdAction::Objet, nullptr, [](Jeu& jeu, Long id) { ChoisitObjet(jeu, id - IdAction::Objet); },
+     std::numeric_limits<Long>::max()},
+};
+
+const Action* Trouve(Long id) {
+  for (const Action& a : ACTIONS)
+    if (a.id == id || (a.id < id && id <= a.dernier)) return &a;
+  return nullptr;
+}
+
+}  // namespace
+
+Long AjouteAction(Jeu& jeu, Long id) {
+  const Action* a = Trouve(id);
+  return AjouteAction(jeu, a && a->texte ? a->texte : "", id);
+}
+
+void ExecuteAction(Jeu& jeu, int ligne) {
+  if (jeu.transition.luminosite < 1) return;  // no action during a screen transition
+  if (ligne < 0 || ligne > 3) return;
+  const Long id = jeu.lignesActions[size_t(ligne)].id;
+  if (const Action* a = Trouve(id)) a->execute(jeu, id);
+}
+
+}  // namespace vash
