@@ -4,11 +4,12 @@
 
 #include <memory>
 
-#include "characters/personnages.h"
+#include "base/jeu.h"
+#include "base/personnages.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
-#include "shell/jeu.h"
 #include "shell/shell.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

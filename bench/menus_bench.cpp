@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "base/jeu.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 
 namespace vash {
 namespace {

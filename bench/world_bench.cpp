@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
+#include "base/jeu.h"
 #include "graphics/gl_device.h"
 #include "shell/chemins.h"
 #include "shell/controle.h"
-#include "shell/jeu.h"
 #include "shell/sdl_fenetre.h"
 #include "shell/sdl_launcher.h"
 #include "shell/shell.h"

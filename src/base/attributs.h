@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/etat.h"
+#include "base/etat.h"
 
 namespace vash {
 

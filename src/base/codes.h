@@ -2,7 +2,7 @@
 // transition. Save files and the control mode carry these numbers: the values never change.
 #pragma once
 
-#include "shell/types.h"
+#include "base/types.h"
 
 namespace vash {
 

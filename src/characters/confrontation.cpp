@@ -4,10 +4,10 @@
 
 #include "base/attributs.h"
 #include "base/codes.h"
-#include "characters/personnages.h"
+#include "base/jeu.h"
+#include "base/partage.h"
+#include "base/personnages.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
 #include "sound/son.h"
 #include "world/univers.h"
 

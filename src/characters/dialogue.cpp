@@ -5,10 +5,10 @@
 #include <fstream>
 #include <vector>
 
+#include "base/jeu.h"
+#include "base/personnages.h"
 #include "characters/ecran_personnage.h"
-#include "characters/personnages.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 #include "sound/son.h"
 
 namespace vash {

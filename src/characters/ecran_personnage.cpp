@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

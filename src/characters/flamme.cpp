@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "characters/personnages.h"
+#include "base/jeu.h"
+#include "base/personnages.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

@@ -1,8 +1,8 @@
-#include "characters/personnages.h"
+#include "base/personnages.h"
 
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
 
 namespace vash {
 

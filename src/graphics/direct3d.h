@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "graphics/affichage.h"
+#include "base/affichage.h"
 
 namespace vash {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/codes.h"
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

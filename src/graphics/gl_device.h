@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/affichage.h"
+#include "base/affichage.h"
 
 namespace vash {
 

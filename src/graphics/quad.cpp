@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

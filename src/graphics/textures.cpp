@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "graphics/trouve_image.h"
 
 namespace vash {
 

@@ -1,8 +1,8 @@
 // The action list: its entries, its scrolling and the four lines of the action panel.
 #include "menus/actions.h"
 
+#include "base/jeu.h"
 #include "graphics/texte.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

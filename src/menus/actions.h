@@ -1,12 +1,10 @@
 // The context action list shown in the action panel, and the widgets of the bottom band.
 #pragma once
 
-#include <array>
 #include <string>
-#include <vector>
 
-#include "menus/menu.h"
-#include "shell/types.h"
+#include "base/etat_actions.h"
+#include "base/types.h"
 
 namespace vash {
 
@@ -42,20 +40,6 @@ enum : Long {
   Objet = 30000,       // plus the inventory index
 };
 }  // namespace IdAction
-
-struct LigneAction {
-  std::string texte;
-  Long id = 0;
-};
-
-struct EtatActions {
-  std::vector<LigneAction> listeActions;
-  Long nbActions = 0;
-  Integer premiereAction = 0;
-  std::array<LigneAction, 5> lignesActions{};
-  Long objetChoisi = 0;
-  std::array<menu, 21> menus{};
-};
 
 void VideActions(Jeu& jeu);
 Long AjouteAction(Jeu& jeu, const std::string& texte, Long id);

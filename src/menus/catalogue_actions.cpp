@@ -2,9 +2,10 @@
 #include <limits>
 
 #include "base/codes.h"
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/codes.h"
+#include "base/jeu.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -1,8 +1,8 @@
 // The sixteen widgets of the bottom band: the action panel, two side panels and the compass.
 #include <cmath>
 
+#include "base/jeu.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

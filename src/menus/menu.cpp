@@ -1,11 +1,11 @@
-#include "menus/menu.h"
+#include "base/menu.h"
 
 #include <algorithm>
 
 #include "base/codes.h"
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 #include "sound/son.h"
 #include "world/univers.h"
 

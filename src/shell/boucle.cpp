@@ -1,15 +1,17 @@
 #include <cmath>
 
 #include "base/codes.h"
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
-#include "graphics/vue.h"
 #include "menus/actions.h"
-#include "shell/hud.h"
-#include "shell/jeu.h"
+#include "screen/hud.h"
+#include "screen/vue.h"
 #include "shell/shell.h"
 #include "sound/musique.h"
 #include "sound/son.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

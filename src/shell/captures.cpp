@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
 namespace vash {
 

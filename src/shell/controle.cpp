@@ -7,7 +7,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 #include "shell/shell.h"
 #include "shell/touches.h"
 

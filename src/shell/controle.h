@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "shell/plateforme.h"
+#include "base/plateforme.h"
 
 namespace vash {
 

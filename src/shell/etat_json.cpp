@@ -1,6 +1,6 @@
+#include "base/cp1252.h"
+#include "base/jeu.h"
 #include "shell/controle.h"
-#include "shell/cp1252.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 #include "shell/shell.h"
 #include "sound/musique.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 #include "shell/shell.h"
 #include "shell/touches.h"
 

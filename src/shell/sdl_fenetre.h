@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/plateforme.h"
+#include "base/plateforme.h"
 
 namespace vash {
 

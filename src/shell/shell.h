@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/types.h"
+#include "base/types.h"
 
 namespace vash {
 
@@ -17,18 +17,6 @@ void UneImage(Jeu& jeu);
 void TermineJeu(Jeu& jeu);
 // The whole life of a run: set-up, frames while jeuEnCours, end.
 void LanceJeu(Jeu& jeu);
-
-void LanceTransition(Jeu& jeu, Long kind);
-void GereTransition(Jeu& jeu);
-void PrepareSalle(Jeu& jeu);
-
-void RetireObjet(Jeu& jeu, int index);
-void AjouteFlash(Jeu& jeu, double r, double g, double b);
-// A BMP path for a picture given without extension; GIF and JPEG go through TempFile.Bmp.
-std::string TrouveImage(Jeu& jeu, const std::string& base);
-
-// The clock in seconds.
-double Temps(Jeu& jeu);
 
 // Window events.
 void EvenementClic(Jeu& jeu);

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
+#include "base/jeu.h"
+#include "base/reglages.h"
 #include "graphics/direct3d.h"
 #include "menus/actions.h"
 #include "shell/captures.h"
-#include "shell/jeu.h"
-#include "shell/reglages.h"
 
 namespace vash {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "sound/audio.h"
+#include "base/audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
 namespace vash {
 

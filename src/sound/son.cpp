@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
 namespace vash {
 

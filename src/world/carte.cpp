@@ -1,6 +1,6 @@
 // The small map of the current zone in the HUD's bottom strip.
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -6,10 +6,11 @@
 
 #include "base/attributs.h"
 #include "base/codes.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "sound/son.h"
 #include "world/tirages.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "characters/texte_jeu.h"
-#include "shell/cp1252.h"
-#include "shell/jeu.h"
+#include "base/cp1252.h"
+#include "base/jeu.h"
+#include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/univers.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "base/codes.h"
-#include "characters/texte_jeu.h"
+#include "base/jeu.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
 #include "world/sauvegarde_fichier.h"
+#include "world/texte_jeu.h"
 #include "world/tirages.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "characters/texte_jeu.h"
-#include "shell/jeu.h"
+#include "base/jeu.h"
+#include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/univers.h"
 

@@ -3,12 +3,14 @@
 
 #include "base/attributs.h"
 #include "base/codes.h"
-#include "characters/personnages.h"
+#include "base/jeu.h"
+#include "base/partage.h"
+#include "base/personnages.h"
 #include "graphics/direct3d.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "graphics/trouve_image.h"
 #include "sound/son.h"
 #include "world/tirages.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "base/codes.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/jeu.h"
 #include "sound/son.h"
 #include "world/sauvegarde_fichier.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
 namespace vash {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/etat.h"
-#include "world/monde.h"
+#include "base/etat.h"
+#include "base/monde.h"
 
 namespace vash {
 

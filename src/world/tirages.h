@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
 namespace vash {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "base/jeu.h"
 #include "bot/connexion.h"
 #include "shell/controle.h"
-#include "shell/jeu.h"
 #include "shell/shell.h"
 #include "world/dossier_temp.h"
 

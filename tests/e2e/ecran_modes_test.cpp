@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/jeu.h"
 #include "e2e/chemins.h"
 #include "graphics/gl_device.h"
-#include "shell/jeu.h"
 #include "shell/shell.h"
+#include "world/transition.h"
 #include "world/univers.h"
 
 namespace vash {

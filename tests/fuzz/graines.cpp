@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/jeu.h"
-#include "shell/plateforme.h"
+#include "base/jeu.h"
+#include "base/plateforme.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/univers.h"
 

@@ -1,4 +1,4 @@
-#include "shell/hud.h"
+#include "screen/hud.h"
 
 #include <cmath>
 #include <map>

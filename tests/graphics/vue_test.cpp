@@ -1,4 +1,4 @@
-#include "graphics/vue.h"
+#include "screen/vue.h"
 
 #include "fixture.h"
 #include "graphics/fx.h"

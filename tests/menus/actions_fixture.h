@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "graphics/affichage_enregistreur.h"
+#include "base/affichage_enregistreur.h"
+#include "base/audio_enregistreur.h"
+#include "base/jeu.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
-#include "sound/audio_enregistreur.h"
 
 namespace vash {
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "actions_fixture.h"
-#include "shell/shell.h"
 
 namespace vash {
 namespace {

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "shell/shell.h"
 
 namespace vash {

@@ -7,9 +7,10 @@
 #include <fstream>
 #include <memory>
 
-#include "shell/cp1252.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/cp1252.h"
+#include "base/jeu.h"
+#include "base/partage.h"
+#include "graphics/trouve_image.h"
 
 namespace vash {
 namespace {

@@ -1,5 +1,5 @@
 // The settings file and the choice of folders.
-#include "shell/reglages.h"
+#include "base/reglages.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,12 +1,13 @@
 // The screen transitions, kind by kind.
+#include "world/transition.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/jeu.h"
 
 namespace vash {
 namespace {

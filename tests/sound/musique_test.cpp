@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "shell/jeu.h"
-#include "sound/audio_enregistreur.h"
+#include "base/audio_enregistreur.h"
+#include "base/jeu.h"
 
 namespace vash {
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <memory>
 
-#include "shell/jeu.h"
-#include "sound/audio_enregistreur.h"
+#include "base/audio_enregistreur.h"
+#include "base/jeu.h"
 
 namespace vash {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/jeu.h"
+#include "base/jeu.h"
 #include "world/univers.h"
 
 namespace vash {

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "characters/texte_jeu.h"
-#include "shell/cp1252.h"
+#include "base/cp1252.h"
 #include "world/monde_fixture.h"
+#include "world/texte_jeu.h"
 
 namespace vash {
 namespace {

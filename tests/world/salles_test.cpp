@@ -2,9 +2,9 @@
 // and their routes, the two ends of a fight, and the zone map.
 #include <gtest/gtest.h>
 
-#include "graphics/affichage_enregistreur.h"
-#include "shell/shell.h"
+#include "base/affichage_enregistreur.h"
 #include "world/monde_fixture.h"
+#include "world/transition.h"
 
 namespace vash {
 namespace {

@@ -1,12 +1,12 @@
 // The name and clue generators: ends of the lists, halves to even, draws consumed.
-#include "characters/texte_jeu.h"
+#include "world/texte_jeu.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
-#include "shell/plateforme.h"
+#include "base/plateforme.h"
 
 namespace vash {
 namespace {

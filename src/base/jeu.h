@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "characters/personnages.h"
-#include "graphics/affichage.h"
-#include "graphics/etat_graphique.h"
-#include "menus/actions.h"
-#include "shell/etat.h"
-#include "shell/plateforme.h"
-#include "shell/reglages.h"
-#include "shell/types.h"
-#include "sound/audio.h"
-#include "world/monde.h"
+#include "base/affichage.h"
+#include "base/audio.h"
+#include "base/etat.h"
+#include "base/etat_actions.h"
+#include "base/etat_graphique.h"
+#include "base/monde.h"
+#include "base/personnages.h"
+#include "base/plateforme.h"
+#include "base/reglages.h"
+#include "base/types.h"
 
 namespace vash {
 

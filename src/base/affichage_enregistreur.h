@@ -5,7 +5,7 @@
 #include <map>
 #include <variant>
 
-#include "graphics/affichage.h"
+#include "base/affichage.h"
 
 namespace vash {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/etat.h"
-#include "shell/types.h"
+#include "base/etat.h"
+#include "base/types.h"
 
 namespace vash {
 

@@ -1,7 +1,7 @@
 // A widget of the bottom band: half of a 256 x 256 texture, a hot area and a link.
 #pragma once
 
-#include "shell/types.h"
+#include "base/types.h"
 
 namespace vash {
 

@@ -1,10 +1,11 @@
+#include "graphics/trouve_image.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
 
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/jeu.h"
 
 namespace vash {
 

@@ -1,12 +1,12 @@
-#include "shell/hud.h"
+#include "screen/hud.h"
 
 #include <cmath>
 #include <string>
 
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
 #include "graphics/texte.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
 #include "world/univers.h"
 
 namespace vash {

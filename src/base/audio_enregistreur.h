@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "sound/audio.h"
+#include "base/audio.h"
 
 namespace vash {
 

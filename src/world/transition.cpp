@@ -1,7 +1,9 @@
+#include "world/transition.h"
+
 #include "base/codes.h"
+#include "base/jeu.h"
+#include "base/partage.h"
 #include "menus/actions.h"
-#include "shell/jeu.h"
-#include "shell/shell.h"
 #include "world/univers.h"
 
 namespace vash {

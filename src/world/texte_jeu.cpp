@@ -1,10 +1,10 @@
-#include "characters/texte_jeu.h"
+#include "world/texte_jeu.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "shell/plateforme.h"
+#include "base/plateforme.h"
 
 namespace vash {
 

@@ -1,9 +1,9 @@
-#include "graphics/vue.h"
+#include "screen/vue.h"
 
 #include "base/codes.h"
+#include "base/jeu.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
-#include "shell/jeu.h"
 
 namespace vash {
 

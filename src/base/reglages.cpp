@@ -1,4 +1,4 @@
-#include "shell/reglages.h"
+#include "base/reglages.h"
 
 #include <ini.h>
 

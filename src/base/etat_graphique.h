@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "graphics/affichage.h"
-#include "shell/types.h"
+#include "base/affichage.h"
+#include "base/types.h"
 
 namespace vash {
 

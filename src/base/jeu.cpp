@@ -1,7 +1,7 @@
-#include "shell/jeu.h"
+#include "base/jeu.h"
 
-#include "graphics/affichage_enregistreur.h"
-#include "sound/audio_enregistreur.h"
+#include "base/affichage_enregistreur.h"
+#include "base/audio_enregistreur.h"
 
 namespace vash {
 

@@ -1,5 +1,6 @@
-#include "shell/jeu.h"
-#include "shell/shell.h"
+#include "base/partage.h"
+
+#include "base/jeu.h"
 
 namespace vash {
 
