@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -118,9 +119,7 @@ int Joue(const Options& o) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Lance(int argc, char** argv) {
 #ifdef __GLIBC__
   // Pictures are decoded into large buffers that come and go with every room and character.
   // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut
@@ -155,4 +154,17 @@ int main(int argc, char** argv) {
   const int code = Joue(o);
   SDL_Quit();
   return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A fault that escapes the game (a full disk, a folder that went away) ends it with a sentence,
+  // not an abort.
+  try {
+    return Lance(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "vashmire: " << e.what() << '\n';
+    return 1;
+  }
 }

@@ -9,6 +9,16 @@ namespace vash {
 
 struct Jeu;
 
+// Personnages::etat, the strike cycle of a hostile creature.
+namespace Cycle {
+enum : Integer {
+  Repos = 0,
+  Attente = 1,  // it waits before its wind-up
+  Elan = 2,     // the wind-up: the blow comes when the timer runs out
+  Apres = 3,    // the blow has landed; the attacks come back when the timer runs out
+};
+}  // namespace Cycle
+
 // Who a new character is: its pictures' and voice's folders, its defences and its strikes.
 struct Profil {
   std::string repertoire;

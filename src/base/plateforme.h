@@ -1,6 +1,7 @@
 // The platform seams of the game shell: the clock, the random source and the window.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -40,7 +41,7 @@ class Fenetre {
 class HorlogeManuelle : public Horloge {
  public:
   uint64_t Millisecondes() override { return ms; }
-  void Avance(double secondes) { ms += uint64_t(secondes * 1000.0 + 0.5); }
+  void Avance(double secondes) { ms += uint64_t(std::llround(secondes * 1000.0)); }
   uint64_t ms = 0;
 };
 

@@ -37,7 +37,7 @@ std::string EcritValeur(double v) {
 void PrepareRiposte(Jeu& jeu, Personnages& p) {
   AjouteFlash(jeu, 0.7, 0.7, 0.7);
   p.minuterie = 2.0;
-  p.etat = 1;
+  p.etat = Cycle::Attente;
   jeu.sousMode = SousMode::Frappe;
   ConstruitActions(jeu);
 }
@@ -128,7 +128,7 @@ void PrisDElan(Jeu& jeu, Personnages& p) {
   p.numeroImage = 1;
   Son(jeu, CibleDe(p).son);
   p.minuterie = 1.0;
-  p.etat = 2;
+  p.etat = Cycle::Elan;
 }
 
 std::string NomEspece(const Jeu& jeu, Integer espece) {
@@ -148,7 +148,7 @@ void Coup(Jeu& jeu, Personnages& p) {
     AjouteFlash(jeu, 1, 0, 0);
     Son(jeu, 11);
     p.minuterie = 10.0;
-    p.etat = 3;
+    p.etat = Cycle::Apres;
     AppelAscenseur(jeu);
     return;
   }
@@ -159,14 +159,14 @@ void Coup(Jeu& jeu, Personnages& p) {
   attribut = Long(std::nearbyint(double(attribut) - v));
   if (JoueurAbattu(jeu.joueur)) {
     p.minuterie = 100.0;
-    p.etat = 3;
+    p.etat = Cycle::Apres;
     Mort(jeu);
     Son(jeu, 11);
     return;
   }
   AjouteFlash(jeu, 0.7, 0, 0);
   p.minuterie = 1.0;
-  p.etat = 3;
+  p.etat = Cycle::Apres;
   Son(jeu, 11);
 }
 
@@ -189,7 +189,7 @@ void Personnages::PrepareAtaque(Jeu& jeu) {
   minuterie = 1.0;
   agressif = VRAI;
   numeroImage = 0;
-  etat = 1;
+  etat = Cycle::Attente;
   jeu.sousMode = SousMode::Frappe;
   ConstruitActions(jeu);
 }
@@ -200,13 +200,13 @@ void Personnages::PasCycleAttaque(Jeu& jeu) {
   // A countdown that lands exactly on 0 has run out too, or the fight would stall.
   if (minuterie > 0) return;
   switch (etat) {
-    case 1:
+    case Cycle::Attente:
       PrisDElan(jeu, *this);
       break;
-    case 2:
+    case Cycle::Elan:
       Coup(jeu, *this);
       break;
-    case 3:
+    case Cycle::Apres:
       jeu.sousMode = SousMode::Combat;
       ConstruitActions(jeu);
       break;

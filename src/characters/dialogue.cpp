@@ -143,7 +143,7 @@ void Personnages::AfficherDIAL(Jeu& jeu) {
   PasCycleAttaque(jeu);
   AnimeImage(jeu);
   DessinePersonnage(jeu);
-  if (etat == 2) {
+  if (etat == Cycle::Elan) {
     // The picture of this frame was drawn with the previous zoom.
     zoom = Single(minuterie >= 0.5 ? 0.5 : std::max(0.0, minuterie));
     AfficheMasque(jeu);

@@ -11,7 +11,7 @@ void Personnages::cree(const Profil& profil) {
   etapePretre = 0;
   peutParler = VRAI;
   anime = Booleen(profil.repertoire == "m7");  // the one animated guide; the match is exact
-  etat = 0;
+  etat = Cycle::Repos;
   derniereVoix.clear();
   repertoire = profil.repertoire;
   repertoireVOIX = profil.repertoireVOIX;

@@ -326,18 +326,20 @@ bool GlAffichage::CreeContexte() {
   glGenBuffers(1, &vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(QuadTL), nullptr, GL_STREAM_DRAW);
-  auto attributs = [](GLsizei pas, GLint composantes, size_t diffuse, size_t speculaire,
-                      size_t uv) {
+  // OpenGL takes an offset into the bound buffer as a pointer.
+  auto decalage = [](size_t octets) {
+    return reinterpret_cast<void*>(octets);  // NOLINT(performance-no-int-to-ptr)
+  };
+  auto attributs = [&](GLsizei pas, GLint composantes, size_t diffuse, size_t speculaire,
+                       size_t uv) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, composantes, GL_FLOAT, GL_FALSE, pas, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas,
-                          reinterpret_cast<void*>(diffuse));
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(diffuse));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas,
-                          reinterpret_cast<void*>(speculaire));
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(speculaire));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, reinterpret_cast<void*>(uv));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, decalage(uv));
   };
   glGenVertexArrays(1, &vaoTL_);
   glBindVertexArray(vaoTL_);

@@ -7,7 +7,7 @@
 #include "base/audio.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's name
 
 namespace vash {
 
@@ -27,7 +27,6 @@ class MixerAudio : public Audio {
 
  private:
   bool ouvert_ = false;
-  bool sdlAudio_ = false;
   std::array<Mix_Chunk*, 201> sons_{};
   Mix_Chunk* voix_ = nullptr;
 };

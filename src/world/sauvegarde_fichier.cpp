@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/codes.h"
 #include "base/jeu.h"
 
 namespace vash {
@@ -109,7 +110,7 @@ bool Entre(int v, int bas, int haut) {
 
 // An entry of the inventory or a safe: its number must name a drug or a species.
 bool ObjetSain(const Objet& o) {
-  if (!Entre(o.genre, -1, 4)) return false;
+  if (!Entre(o.genre, GenreObjet::Vide, GenreObjet::Piege)) return false;
   if (o.genre == 0) return Entre(o.numero, 0, 100);
   if (o.genre == 1) return Entre(o.numero, 0, 14);
   return true;
@@ -214,7 +215,8 @@ void LitSalle(Lecteur& l, Salle& s) {
   s.passageSud = l.Entier();
   s.ascenseur = l.Entier();
   s.destinationForcee = l.Entier();
-  l.Exige(Entre(s.contenu, 0, 3) && Entre(s.espece, -1, 14) && ObjetSain(s.coffre));
+  l.Exige(Entre(s.contenu, Contenu::Rien, Contenu::Personnage) && Entre(s.espece, -1, 14) &&
+          ObjetSain(s.coffre));
   l.Exige(Entre(s.ascenseur, 0, NB_ZONES) && Entre(s.destinationForcee, 0, NB_ZONES));
 }
 
@@ -281,7 +283,7 @@ std::unique_ptr<Sauvegarde> LitSauvegarde(const std::string& octets) {
   LitJoueur(l, s->joueur);
   l.Enregistrement(2);
   s->modeJeu = l.Entier();
-  l.Exige(Entre(s->modeJeu, 0, 5));
+  l.Exige(Entre(s->modeJeu, Mode::Aucun, Mode::Fin));
   l.Enregistrement(3);
   LitTransition(l, s->transition);
   l.Enregistrement(4);
