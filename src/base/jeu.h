@@ -27,13 +27,13 @@ struct EtatPartie {
   Long sousMode = 0;
   EtatTransition transition;
 
-  Integer jeuEnCours = FAUX;
-  Integer fenetreActive = FAUX;
+  bool jeuEnCours = false;
+  bool fenetreActive = false;
   double tempsPrecedent = 0;
   double deltaTemps = 0;
   double tempsAffiche = 0;
   Long sourisX = 0, sourisY = 0;
-  Integer clicRecu = FAUX, clicEnCours = FAUX;
+  bool clicRecu = false, clicEnCours = false;
   double anglePanorama = 0;
   double tempsCoup = 0;
   double tempsPulsation = 0;

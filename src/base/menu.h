@@ -24,20 +24,20 @@ enum : Long {
 
 class menu {
  public:
-  void cree(Integer numeroimage1, Integer imageduhaut1, Integer alwaysallume1, Long posX1,
-            Long posY1, Long X11, Long Y11, Long X21, Long Y21, Long lien1);
+  void cree(Integer numeroimage1, bool imageduhaut1, bool alwaysallume1, Long posX1, Long posY1,
+            Long X11, Long Y11, Long X21, Long Y21, Long lien1);
   // Once per frame: hover, click, brightness, drawing.
   void gere(Jeu& jeu);
 
   Integer numeroimage = 0;
-  Integer imageduhaut = FAUX;
-  Integer alwaysallume = FAUX;
+  bool imageduhaut = false;
+  bool alwaysallume = false;
   Long posX = 0, posY = 0;
   Long X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   Long lien = 0;
   double eclat = 0;
   double eclatCible = 0;
-  Integer survole = FAUX;
+  bool survole = false;
 
  private:
   void ExecuteLien(Jeu& jeu);

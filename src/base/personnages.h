@@ -50,12 +50,12 @@ class Personnages {
   void AnimeImage(Jeu& jeu);
 
   const std::string& GetNom() const { return nom; }
-  Integer IsVasal() const { return vassal; }
+  bool IsVasal() const { return vassal; }
   void DIAL_Parler(Jeu& jeu);
   void DIAL_Interroger(Jeu& jeu);
   void DIAL_Bonjour(Jeu& jeu);
   void DIAL_Solliciter(Jeu& jeu);
-  Integer OnPeutMeParler() const { return peutParler; }
+  bool OnPeutMeParler() const { return peutParler; }
   void ILATAQUE() {}
 
   void AfficheMasque(Jeu& jeu);
@@ -63,9 +63,9 @@ class Personnages {
   bool EffetFlame(Jeu& jeu);
 
   Integer etapePretre = 0;
-  Integer peutParler = FAUX;
+  bool peutParler = false;
   Single phaseFlamme = 0;
-  Integer anime = FAUX;
+  bool anime = false;
   double minuterie = 0;
   Integer etat = 0;
   Integer typeAttaque = 0;
@@ -86,8 +86,8 @@ class Personnages {
   double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
   // The strike values; the trailing _ keeps them apart from the attack methods of the same name.
   double ataque_moral_ = 0, ataque_intellect_ = 0, ataque_confiance_ = 0, ataque_courage_ = 0;
-  Integer vassal = FAUX;
-  Integer agressif = FAUX;
+  bool vassal = false;
+  bool agressif = false;
   // Frames of an animated character drawn as trails, and their blend (set by the animation).
   Integer p1 = 0, p2 = 0;
   double f = 0;

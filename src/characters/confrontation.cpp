@@ -187,7 +187,7 @@ void Personnages::ataque_courage(Jeu& jeu) {
 
 void Personnages::PrepareAtaque(Jeu& jeu) {
   minuterie = 1.0;
-  agressif = VRAI;
+  agressif = true;
   numeroImage = 0;
   etat = Cycle::Attente;
   jeu.sousMode = SousMode::Frappe;

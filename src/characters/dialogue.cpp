@@ -60,7 +60,7 @@ void Personnages::DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
     ++numeroReplique;
     k = numeroReplique;
     if (k == n - 1) {
-      peutParler = FAUX;  // the last line: "Parle moi encore" is no longer offered
+      peutParler = false;  // the last line: "Parle moi encore" is no longer offered
       ConstruitActions(jeu);
     }
     k = ((k % n) + n) % n;
@@ -88,13 +88,13 @@ void Personnages::DIAL_Solliciter(Jeu& jeu) {
     return;
   }
   DIAL_Dire(jeu, Prefixe(jeu, *this, "accept"));
-  vassal = VRAI;
+  vassal = true;
   ConstruitActions(jeu);
 }
 
 void Personnages::AnimeImage(Jeu& jeu) {
   const double dt = jeu.deltaTemps;
-  if (Vrai(anime)) {
+  if (anime) {
     // Twelve frames a loop; a long frame must still land inside the loop.
     tempsImage = std::fmod(tempsImage + 8 * dt, 12.0);
     if (tempsImage < 0) tempsImage += 12.0;
@@ -105,7 +105,7 @@ void Personnages::AnimeImage(Jeu& jeu) {
     f = (tempsImage - std::floor(tempsImage)) / 2;
     return;
   }
-  if (Vrai(agressif)) {
+  if (agressif) {
     tempsImage -= dt;
     if (tempsImage <= 0) numeroImage = 0;
     return;

@@ -32,8 +32,8 @@ void DessinePersonnage(Jeu& jeu) {
   auto quad = [&](uint32_t diffuse, uint32_t speculaire) {
     return Quad(x1, y1, x2, y2, diffuse, speculaire, 0, 0, 1, 1);
   };
-  if (!Vrai(p.anime)) {
-    if (!Vrai(p.agressif)) {
+  if (!p.anime) {
+    if (!p.agressif) {
       // The shadow picture darkens the room behind a speaking character.
       Multiplie(a);
       a.SetTexture(Image(jeu, 16));

@@ -69,7 +69,7 @@ void Personnages::InitFlame(Jeu& jeu) {
 }
 
 bool Personnages::EffetFlame(Jeu& jeu) {
-  if (!Vrai(agressif) || numeroImage == 1) return false;
+  if (!agressif || numeroImage == 1) return false;
   if (numeroImage < 0 || numeroImage > 2) return false;  // only pictures 0..2 have an aura
   phaseFlamme -= Single(0.1 * jeu.deltaTemps);
   if (phaseFlamme < 0) phaseFlamme += 1;

@@ -9,8 +9,8 @@ namespace vash {
 void Personnages::cree(const Profil& profil) {
   // Timers, counters and picture fields carry over from the previous character on purpose.
   etapePretre = 0;
-  peutParler = VRAI;
-  anime = Booleen(profil.repertoire == "m7");  // the one animated guide; the match is exact
+  peutParler = true;
+  anime = profil.repertoire == "m7";  // the one animated guide; the match is exact
   etat = Cycle::Repos;
   derniereVoix.clear();
   repertoire = profil.repertoire;
@@ -27,7 +27,7 @@ void Personnages::cree(const Profil& profil) {
   ataque_intellect_ = profil.ataque_intellect;
   ataque_confiance_ = profil.ataque_confiance;
   ataque_courage_ = profil.ataque_courage;
-  agressif = FAUX;
+  agressif = false;
 }
 
 void Personnages::Charger(Jeu& jeu) {

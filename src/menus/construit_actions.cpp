@@ -34,7 +34,7 @@ void Ajoute(Jeu& jeu, std::initializer_list<Long> ids) {
 void Face(Jeu& jeu) {
   switch (jeu.sousMode) {
     case SousMode::Conversation:
-      if (Vrai(jeu.personnageCourant.OnPeutMeParler())) AjouteAction(jeu, IdAction::ParlerEncore);
+      if (jeu.personnageCourant.OnPeutMeParler()) AjouteAction(jeu, IdAction::ParlerEncore);
       Ajoute(jeu, {IdAction::Sauvegarder, IdAction::TerminerConversation});
       break;
     case SousMode::Combat:

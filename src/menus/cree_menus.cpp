@@ -41,8 +41,8 @@ void CreeMenus(Jeu& jeu) {
   const auto y = [&](Long v) { return Long(std::nearbyint(double(v) * jeu.echelleY)); };
   for (size_t i = 0; i < std::size(GABARITS); ++i) {
     const Gabarit& g = GABARITS[i];
-    jeu.menus[i].cree(g.texture, Booleen(g.haut), Booleen(g.allume), x(g.x), y(g.y), x(g.x1),
-                      y(g.y1), x(g.x2), y(g.y2), g.lien);
+    jeu.menus[i].cree(g.texture, g.haut, g.allume, x(g.x), y(g.y), x(g.x1), y(g.y1), x(g.x2),
+                      y(g.y2), g.lien);
   }
 }
 

@@ -11,8 +11,8 @@
 
 namespace vash {
 
-void menu::cree(Integer numeroimage1, Integer imageduhaut1, Integer alwaysallume1, Long posX1,
-                Long posY1, Long X11, Long Y11, Long X21, Long Y21, Long lien1) {
+void menu::cree(Integer numeroimage1, bool imageduhaut1, bool alwaysallume1, Long posX1, Long posY1,
+                Long X11, Long Y11, Long X21, Long Y21, Long lien1) {
   numeroimage = numeroimage1;
   imageduhaut = imageduhaut1;
   alwaysallume = alwaysallume1;
@@ -29,14 +29,14 @@ void menu::gere(Jeu& jeu) {
   // The hot area's edges count as outside.
   const bool dedans = posX + X1 < jeu.sourisX && jeu.sourisX < posX + X2 &&
                       posY + Y1 < jeu.sourisY && jeu.sourisY < posY + Y2;
-  if (!dedans && !Vrai(alwaysallume)) {
+  if (!dedans && !alwaysallume) {
     eclatCible = 0;
-    survole = FAUX;
+    survole = false;
   } else {
-    if (Vrai(jeu.clicEnCours)) ExecuteLien(jeu);
-    if (!Vrai(survole) && !Vrai(alwaysallume)) {
+    if (jeu.clicEnCours) ExecuteLien(jeu);
+    if (!survole && !alwaysallume) {
       JoueSon(jeu, 8, jeu.volumeInterface, false);
-      survole = VRAI;
+      survole = true;
     }
     eclatCible = jeu.luminositeTexte;
   }
@@ -47,7 +47,7 @@ void menu::gere(Jeu& jeu) {
     eclat = std::min(eclatCible, eclat + jeu.deltaTemps);
   if (eclat <= 0) return;
 
-  const float t = Vrai(imageduhaut) ? 0.0f : 0.5f;
+  const float t = imageduhaut ? 0.0f : 0.5f;
   const float x2 = float(posX) + 256 * jeu.echelleX;
   const float y2 = float(posY) + 128 * jeu.echelleY;
   Affichage& a = *jeu.affichage;

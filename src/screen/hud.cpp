@@ -60,7 +60,7 @@ void AfficheInterface(Jeu& jeu) {
   LigneAttribut(jeu, 710, "Intellect", j.intellect, j.intellectMax);
   LigneAttribut(jeu, 742, "Confiance", j.confiance, j.confianceMax);
   GereMenus(jeu);
-  jeu.clicEnCours = FAUX;
+  jeu.clicEnCours = false;
 }
 
 void AfficheFlash(Jeu& jeu) {

@@ -37,7 +37,7 @@ void Pilotage(Jeu& jeu) {
 void DebuteImage(Jeu& jeu) {
   // A lost display waits here on window events, never in a busy loop.
   while (!DebutScene(jeu)) {
-    if (!Vrai(jeu.jeuEnCours)) return;
+    if (!jeu.jeuEnCours) return;
     jeu.fenetre->AttendEvenement(jeu);
   }
 }
@@ -53,7 +53,7 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.volumeMusique = float(jeu.reglages.volumeMusique);
   jeu.fenetre->Montre(true);
   jeu.fenetre->TraiteEvenements(jeu);
-  jeu.fenetreActive = VRAI;
+  jeu.fenetreActive = true;
   LoadMP3(jeu, jeu.dossierDonnees + "/1.mp3");
   PlayMP3(jeu);
   VideActions(jeu);
@@ -66,7 +66,7 @@ bool DemarreJeu(Jeu& jeu) {
   InitSon(jeu);
   InitFx(jeu);
   CreeMenus(jeu);
-  jeu.jeuEnCours = VRAI;
+  jeu.jeuEnCours = true;
   jeu.tempsPrecedent = Temps(jeu);
   NouvellePartie(jeu);
   return true;
@@ -77,9 +77,9 @@ void UneImage(Jeu& jeu) {
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
   jeu.tempsPrecedent = Temps(jeu);
-  if (Vrai(jeu.clicRecu)) {
-    jeu.clicRecu = FAUX;
-    jeu.clicEnCours = VRAI;
+  if (jeu.clicRecu) {
+    jeu.clicRecu = false;
+    jeu.clicEnCours = true;
   }
   DebuteImage(jeu);
   GereTransition(jeu);
@@ -110,7 +110,7 @@ void UneImage(Jeu& jeu) {
 }
 
 void TermineJeu(Jeu& jeu) {
-  jeu.jeuEnCours = FAUX;
+  jeu.jeuEnCours = false;
   jeu.fenetre->TraiteEvenements(jeu);
   TerminateEngine(jeu);
   jeu.fenetre->Montre(false);
@@ -118,7 +118,7 @@ void TermineJeu(Jeu& jeu) {
 
 void LanceJeu(Jeu& jeu) {
   if (!DemarreJeu(jeu)) return;
-  while (Vrai(jeu.jeuEnCours)) UneImage(jeu);
+  while (jeu.jeuEnCours) UneImage(jeu);
   TermineJeu(jeu);
 }
 

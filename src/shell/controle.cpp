@@ -54,7 +54,7 @@ ModeControle::ModeControle(Jeu& jeu, HorlogeManuelle& horloge, std::istream& ent
     : jeu_(jeu), horloge_(horloge), entree_(entree), sortie_(sortie), reelle_(reelle) {}
 
 void ModeControle::Boucle() {
-  while (!termine_ && Vrai(jeu_.jeuEnCours) && LitEtExecute()) {
+  while (!termine_ && jeu_.jeuEnCours && LitEtExecute()) {
   }
 }
 
@@ -62,7 +62,7 @@ bool ModeControle::LitEtExecute() {
   std::string ligne;
   if (!std::getline(entree_, ligne)) {
     termine_ = true;
-    jeu_.jeuEnCours = FAUX;
+    jeu_.jeuEnCours = false;
     return false;
   }
   const std::string reponse = Execute(ligne);
@@ -74,7 +74,7 @@ std::string ModeControle::Pas(long n, double dt) {
   for (long i = 0; i < n && !termine_; ++i) {
     horloge_.Avance(dt);
     // While the focus is lost or a frame is running, time passes but no frame is drawn.
-    if (dansImage_ || jeu_.attenteFocus || !Vrai(jeu_.jeuEnCours)) continue;
+    if (dansImage_ || jeu_.attenteFocus || !jeu_.jeuEnCours) continue;
     dansImage_ = true;
     UneImage(jeu_);
     dansImage_ = false;
@@ -121,7 +121,7 @@ std::string ModeControle::Execute(const std::string& ligne) {
       EvenementFocusPerdu(jeu_);
       return {};
     } else {
-      jeu_.fenetreActive = FAUX;
+      jeu_.fenetreActive = false;
     }
     return Ok();
   }
@@ -149,7 +149,7 @@ std::string ModeControle::Execute(const std::string& ligne) {
   }
   if (commande == "quit") {
     termine_ = true;
-    jeu_.jeuEnCours = FAUX;
+    jeu_.jeuEnCours = false;
     return Ok();
   }
   if (commande.empty()) return Erreur("empty command");
@@ -159,7 +159,7 @@ std::string ModeControle::Execute(const std::string& ligne) {
 void ModeControle::TraiteEvenements(Jeu&) {}
 
 void ModeControle::AttendEvenement(Jeu&) {
-  if (!LitEtExecute()) jeu_.jeuEnCours = FAUX;
+  if (!LitEtExecute()) jeu_.jeuEnCours = false;
 }
 
 void ModeControle::MessageErreur(const std::string& texte) {

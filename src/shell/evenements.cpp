@@ -7,7 +7,7 @@
 namespace vash {
 
 void EvenementClic(Jeu& jeu) {
-  jeu.clicRecu = VRAI;
+  jeu.clicRecu = true;
 }
 
 // (x, y) are pixels of the window; the game's screen may sit inside it between bars.
@@ -17,19 +17,19 @@ void EvenementSouris(Jeu& jeu, double x, double y) {
 }
 
 void EvenementFocusGagne(Jeu& jeu) {
-  jeu.fenetreActive = VRAI;
+  jeu.fenetreActive = true;
 }
 
 // The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
 // the clock runs on, so the first frame afterwards has a long deltaTemps.
 void EvenementFocusPerdu(Jeu& jeu) {
-  jeu.fenetreActive = FAUX;
+  jeu.fenetreActive = false;
   if (jeu.attenteFocus) return;
   if (jeu.reglages.muetSansFocus)
     StopMP3(jeu);  // a second loss inside the wait: the same wait goes on
   jeu.attenteFocus = true;
   jeu.fenetre->TraiteEvenements(jeu);
-  while (!Vrai(jeu.fenetreActive) && Vrai(jeu.jeuEnCours)) jeu.fenetre->AttendEvenement(jeu);
+  while (!jeu.fenetreActive && jeu.jeuEnCours) jeu.fenetre->AttendEvenement(jeu);
   jeu.attenteFocus = false;
 }
 

@@ -56,7 +56,7 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
     }
     case SDL_QUIT:
       // Closing the window ends the program as quitting does, without saving.
-      jeu.jeuEnCours = FAUX;
+      jeu.jeuEnCours = false;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -67,7 +67,7 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
         RetientPointeur(false);
         EvenementFocusPerdu(jeu);
       }
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) jeu.jeuEnCours = FAUX;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) jeu.jeuEnCours = false;
       break;
     default:
       break;

@@ -40,7 +40,7 @@ const Genre GENRES[] = {
        PrepareSalle(jeu);
        ConstruitActions(jeu);
      }},
-    {TypeTransition::Quitter, 0.5, [](Jeu& jeu) { jeu.jeuEnCours = FAUX; }},
+    {TypeTransition::Quitter, 0.5, [](Jeu& jeu) { jeu.jeuEnCours = false; }},
     {TypeTransition::RetourExploration, 2.0,
      [](Jeu& jeu) {
        VersExploration(jeu);

@@ -135,7 +135,7 @@ TEST_F(Combat, TheThirdPriestCallsTheElevatorToZoneHundredAndTheFourthDoesNot) {
 TEST_F(Combat, TheStrikeCycleWindsUpStrikesAndHandsTheTurnBack) {
   jeu->joueur.courage = 50;
   p.PrepareAtaque(*jeu);
-  EXPECT_EQ(Vrai(p.agressif), true);
+  EXPECT_EQ(p.agressif, true);
   EXPECT_EQ(jeu->sousMode, 666);
   EXPECT_EQ(jeu->nbActions, 0);
 

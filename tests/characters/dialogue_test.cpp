@@ -66,7 +66,7 @@ TEST_F(Voix, LinesFollowInOrderAndTheLastOneWithdrawsTheOffer) {
   for (int i = 0; i < 4; ++i) {
     p.DIAL_Interroger(*jeu);
     EXPECT_EQ(jeu->messageCourant, attendus[i]);
-    EXPECT_EQ(Vrai(p.OnPeutMeParler()), offre[i]) << i;
+    EXPECT_EQ(p.OnPeutMeParler(), offre[i]) << i;
   }
   EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i001.wav", "i002.wav", "i000.wav"));
   EXPECT_THAT(Textes(), ElementsAre("Sauvegarder la partie", "Terminer la conversation"))
@@ -78,7 +78,7 @@ TEST_F(Voix, ASingleLineRepeatsAndNeverWithdrawsTheOffer) {
   Ligne("i000", "seule");
   for (int i = 0; i < 3; ++i) p.DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i000.wav", "i000.wav"));
-  EXPECT_TRUE(Vrai(p.OnPeutMeParler()));
+  EXPECT_TRUE(p.OnPeutMeParler());
 }
 
 TEST_F(Voix, AnotherCategoryAndANewCharacterStartAtLineZero) {
@@ -101,7 +101,7 @@ TEST_F(Voix, AGapInTheNumberingIsSkipped) {
   Ligne("i002", "deux");
   for (int i = 0; i < 3; ++i) p.DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i002.wav", "i000.wav"));
-  EXPECT_FALSE(Vrai(p.OnPeutMeParler()));
+  EXPECT_FALSE(p.OnPeutMeParler());
 }
 
 TEST_F(Voix, ACategoryWithoutLinesChangesNothing) {
@@ -141,12 +141,12 @@ TEST_F(Voix, TheRequestIsAcceptedOnlyWithoutAReasonToRefuse) {
   Ligne("refus000", "non");
   p.DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "oui");
-  EXPECT_TRUE(Vrai(p.IsVasal()));
+  EXPECT_TRUE(p.IsVasal());
   p.cree({.repertoire = "m3", .repertoireVOIX = "L1", .raisonDetreConvaincu = 3});
-  p.vassal = FAUX;
+  p.vassal = false;
   p.DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "non");
-  EXPECT_FALSE(Vrai(p.IsVasal()));
+  EXPECT_FALSE(p.IsVasal());
 }
 
 struct Animation : Combat {
@@ -183,10 +183,10 @@ TEST_F(Animation, TheAnimatedGuideLoopsTwelveFramesWithTwoTrails) {
 TEST_F(Animation, OnlyTheExactNameMSevenIsAnimated) {
   for (const char* r : {"M7", "m07", "m7 ", "m70", "m6"}) {
     p.cree({.repertoire = r, .repertoireVOIX = "L1"});
-    EXPECT_FALSE(Vrai(p.anime)) << r;
+    EXPECT_FALSE(p.anime) << r;
   }
   p.cree({.repertoire = "m7", .repertoireVOIX = "L1"});
-  EXPECT_TRUE(Vrai(p.anime));
+  EXPECT_TRUE(p.anime);
 }
 
 TEST_F(Animation, AHostileCreatureReturnsToItsFaceWhenThePictureTimeRunsOut) {

@@ -11,11 +11,11 @@ namespace {
 
 TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
   p.etapePretre = 2;
-  p.peutParler = FAUX;
+  p.peutParler = false;
   p.etat = 3;
   p.derniereVoix = "x/voice/L1/i";
-  p.agressif = VRAI;
-  p.vassal = VRAI;
+  p.agressif = true;
+  p.vassal = true;
   p.minuterie = 0.75;
   p.numeroReplique = 4;
   p.dureeVoix = 1.5;
@@ -38,12 +38,12 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
           .argument2DetreConvaincu = 11});
 
   EXPECT_EQ(p.etapePretre, 0);
-  EXPECT_EQ(p.peutParler, VRAI);
+  EXPECT_TRUE(p.peutParler);
   EXPECT_EQ(p.etat, 0);
   EXPECT_EQ(p.derniereVoix, "");
-  EXPECT_EQ(p.agressif, FAUX);
+  EXPECT_FALSE(p.agressif);
   // Carried over until the fight or the dialogue writes them.
-  EXPECT_EQ(p.vassal, VRAI);
+  EXPECT_TRUE(p.vassal);
   EXPECT_EQ(p.minuterie, 0.75);
   EXPECT_EQ(p.numeroReplique, 4);
   EXPECT_EQ(p.dureeVoix, 1.5);

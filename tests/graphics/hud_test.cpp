@@ -53,12 +53,12 @@ TEST_F(Hud, MessageTitleAndAttributeLines) {
   jeu->joueur.salleX = 2;
   jeu->joueur.salleY = 4;
   jeu->zones[12].salles[2][4].nom = "Crypte";
-  jeu->clicEnCours = VRAI;
+  jeu->clicEnCours = true;
   Image();
   AfficheInterface(*jeu);
   EXPECT_EQ(Textes()[std::pair(10.0f, 10.0f)],
             "Systeme spatio temporel::Temps 3153606210943::Vashmire::Zone 12::Crypte");
-  EXPECT_EQ(jeu->clicEnCours, FAUX);
+  EXPECT_FALSE(jeu->clicEnCours);
 
   jeu->joueur.salleX = 9;  // a damaged save: the title has no room name, nothing is read outside
   Image();

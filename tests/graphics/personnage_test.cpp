@@ -78,11 +78,12 @@ TEST_F(Personnage, AuraOnlyForAnAggressiveCreatureOutsideItsWindUp) {
   jeu->deltaTemps = 1;
   p.phaseFlamme = 0.05f;
   struct Cas {
-    Integer agressif, image;
+    bool agressif;
+    Integer image;
     bool dessine;
   };
   for (const Cas c :
-       {Cas{FAUX, 0, false}, Cas{VRAI, 1, false}, Cas{VRAI, 0, true}, Cas{VRAI, 2, true}}) {
+       {Cas{false, 0, false}, Cas{true, 1, false}, Cas{true, 0, true}, Cas{true, 2, true}}) {
     p.agressif = c.agressif;
     p.numeroImage = c.image;
     Image();
@@ -106,7 +107,7 @@ TEST_F(Personnage, AuraOnlyForAnAggressiveCreatureOutsideItsWindUp) {
 
 TEST_F(Personnage, CharacterQuadGrowsWithZoomAndAnimatedGuideLeavesTrails) {
   p.zoom = 0.5f;
-  p.agressif = VRAI;
+  p.agressif = true;
   p.numeroImage = 2;
   Image();
   DessinePersonnage(*jeu);
@@ -116,7 +117,7 @@ TEST_F(Personnage, CharacterQuadGrowsWithZoomAndAnimatedGuideLeavesTrails) {
 
   // A speaking character darkens the room with picture 16 first.
   p.zoom = 0;
-  p.agressif = FAUX;
+  p.agressif = false;
   p.numeroImage = 3;
   jeu->transition.luminosite = 0.5;
   Image();
@@ -129,7 +130,7 @@ TEST_F(Personnage, CharacterQuadGrowsWithZoomAndAnimatedGuideLeavesTrails) {
   EXPECT_EQ(appels()[1].tl()[0].diffuse, Gris(0.5));
   EXPECT_EQ(Coins(appels()[1].tl()), (std::array<float, 4>{256, 128, 768, 640}));
 
-  p.anime = VRAI;
+  p.anime = true;
   p.numeroImage = 12;
   p.p1 = 11;
   p.p2 = 10;

@@ -94,7 +94,7 @@ TEST_F(Vue, FaceToFaceAddsThePanoramaOntoTheFlamesOnlyWhenTheyBurn) {
   jeu->modeJeu = 4;
   auto& p = jeu->personnageCourant;
   for (auto [agressif, image, additif] :
-       {std::tuple{VRAI, Integer(0), true}, {VRAI, 1, false}, {FAUX, 0, false}}) {
+       {std::tuple{true, Integer(0), true}, {true, 1, false}, {false, 0, false}}) {
     p.agressif = agressif;
     p.numeroImage = image;
     Image();

@@ -126,12 +126,12 @@ TEST_F(Actions, EachSubModeHasItsListAndMessage) {
 }
 
 TEST_F(Actions, TheConversationOffersToTalkOnlyWhileTheCharacterAgrees) {
-  jeu->personnageCourant.peutParler = VRAI;
+  jeu->personnageCourant.peutParler = true;
   Reconstruit(4, 0);
   EXPECT_THAT(Ids(), ElementsAre(101, 102, 100));
   EXPECT_THAT(Textes(),
               ElementsAre("Parle moi encore", "Sauvegarder la partie", "Terminer la conversation"));
-  jeu->personnageCourant.peutParler = FAUX;
+  jeu->personnageCourant.peutParler = false;
   Reconstruit(4, 0);
   EXPECT_THAT(Ids(), ElementsAre(102, 100));
 }
@@ -276,7 +276,7 @@ TEST_F(Actions, EndingAConversationDependsOnTheZone) {
     jeu->zones[size_t(c.zone)].accueil = VRAI;
     jeu->zones[size_t(c.zone)].salle(2, 3).ascenseur = 0;
     jeu->transition.typeTransition = 0;
-    jeu->personnageCourant.peutParler = FAUX;
+    jeu->personnageCourant.peutParler = false;
     Reconstruit(4, 0);
     Choisit("Terminer la conversation");
     EXPECT_EQ(jeu->zones[size_t(c.zone)].accueil, FAUX) << c.zone;

@@ -17,11 +17,11 @@ struct Widgets : Actions {
   void Image(double x, double y, bool clic = false, double dt = 0.02) {
     jeu->sourisX = Long(x);
     jeu->sourisY = Long(y);
-    jeu->clicEnCours = Booleen(clic);
+    jeu->clicEnCours = clic;
     jeu->deltaTemps = dt;
     Ecran().appels.clear();
     GereMenus(*jeu);
-    jeu->clicEnCours = FAUX;
+    jeu->clicEnCours = false;
   }
   std::vector<int> Sons() {
     std::vector<int> s;
@@ -40,7 +40,7 @@ TEST_F(Widgets, TheArrowsHotAreaExcludesItsEdges) {
              {628, 663, true}, {654, 683, true},  {654, 684, false}};
   for (const auto& c : cas) {
     Image(c.x, c.y);
-    EXPECT_EQ(Vrai(Nord().survole), c.dedans) << c.x << "," << c.y;
+    EXPECT_EQ(Nord().survole, c.dedans) << c.x << "," << c.y;
   }
 }
 

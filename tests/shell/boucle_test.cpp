@@ -30,9 +30,9 @@ TEST_F(Boucle, DeltaTempsIsTheTimeBetweenTwoFrames) {
 TEST_F(Boucle, TwoClicksBetweenFramesAreOneClick) {
   EvenementClic(*jeu);
   EvenementClic(*jeu);
-  EXPECT_EQ(jeu->clicRecu, VRAI);
+  EXPECT_TRUE(jeu->clicRecu);
   Image(0.02);
-  EXPECT_EQ(jeu->clicRecu, FAUX);
+  EXPECT_FALSE(jeu->clicRecu);
 }
 
 TEST_F(Boucle, ThePointerSteersTheViewOnlyInsideTheBand) {

@@ -86,14 +86,14 @@ TEST_F(Transition, ARequestWhileFadingOutContinuesDownAtTheNewSpeed) {
 }
 
 TEST_F(Transition, QuittingEndsTheLoopAtBlack) {
-  jeu->jeuEnCours = VRAI;
+  jeu->jeuEnCours = true;
   t.luminosite = 1;
   LanceTransition(*jeu, 4);
   Etape(1.0);
   Etape(1.0);
-  EXPECT_EQ(jeu->jeuEnCours, VRAI);  // black after two seconds at 0.5
+  EXPECT_TRUE(jeu->jeuEnCours);  // black after two seconds at 0.5
   Etape(0.01);
-  EXPECT_EQ(jeu->jeuEnCours, FAUX);
+  EXPECT_FALSE(jeu->jeuEnCours);
 }
 
 TEST_F(Transition, TheNewGameOfADeathIsNotClampedOnItsActionsFrame) {
