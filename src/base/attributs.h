@@ -19,30 +19,23 @@ constexpr std::array<Attribut, 4> ATTRIBUT_DROGUE = {Attribut::Confiance, Attrib
 constexpr std::array<Attribut, 4> ATTRIBUT_ATTAQUE = {Attribut::Moral, Attribut::Courage,
                                                       Attribut::Intellect, Attribut::Confiance};
 
-inline Long& Valeur(EtatJoueur& j, Attribut a) {
-  switch (a) {
-    case Attribut::Moral:
-      return j.moral;
-    case Attribut::Courage:
-      return j.courage;
-    case Attribut::Intellect:
-      return j.intellect;
-    default:
-      return j.confiance;
-  }
-}
+// The player's field and ceiling of each attribute, in the order of the enum.
+struct ChampsAttribut {
+  Long EtatJoueur::*valeur;
+  Long EtatJoueur::*plafond;
+};
+constexpr std::array<ChampsAttribut, 4> CHAMPS_ATTRIBUT = {{
+    {&EtatJoueur::moral, &EtatJoueur::moralMax},
+    {&EtatJoueur::courage, &EtatJoueur::courageMax},
+    {&EtatJoueur::intellect, &EtatJoueur::intellectMax},
+    {&EtatJoueur::confiance, &EtatJoueur::confianceMax},
+}};
 
+inline Long& Valeur(EtatJoueur& j, Attribut a) {
+  return j.*CHAMPS_ATTRIBUT[size_t(a)].valeur;
+}
 inline Long& Plafond(EtatJoueur& j, Attribut a) {
-  switch (a) {
-    case Attribut::Moral:
-      return j.moralMax;
-    case Attribut::Courage:
-      return j.courageMax;
-    case Attribut::Intellect:
-      return j.intellectMax;
-    default:
-      return j.confianceMax;
-  }
+  return j.*CHAMPS_ATTRIBUT[size_t(a)].plafond;
 }
 
 }  // namespace vash
