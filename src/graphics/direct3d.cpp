@@ -71,7 +71,7 @@ void DefProjection(Jeu& jeu, float proche, float loin, float angle) {
 
 bool DebutScene(Jeu& jeu) {
   if (!jeu.affichage->BeginScene()) {
-    StopMP3(jeu);
+    StopMP3(*jeu.musique);
     RestaureSurfaces(jeu);
     return false;
   }
@@ -87,7 +87,7 @@ bool DebutScene(Jeu& jeu) {
 }
 
 void RestaureSurfaces(Jeu& jeu) {
-  if (jeu.affichage->Restore()) PlayMP3(jeu);
+  if (jeu.affichage->Restore()) PlayMP3(*jeu.musique);
 }
 
 void FinScene(Jeu& jeu) {
@@ -102,7 +102,7 @@ void MontreImage(Jeu& jeu) {
     if (jeu.affichage->Flip()) return;
     jeu.fenetre->TraiteEvenements(jeu);
   }
-  StopMP3(jeu);
+  StopMP3(*jeu.musique);
   RestaureSurfaces(jeu);
 }
 

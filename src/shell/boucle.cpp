@@ -54,8 +54,8 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.fenetre->Montre(true);
   jeu.fenetre->TraiteEvenements(jeu);
   jeu.fenetreActive = true;
-  LoadMP3(jeu, jeu.dossierDonnees + "/1.mp3");
-  PlayMP3(jeu);
+  LoadMP3(*jeu.musique, jeu.dossierDonnees + "/1.mp3", jeu.volumeMusique);
+  PlayMP3(*jeu.musique);
   VideActions(jeu);
   if (!InitGraphique(jeu)) {
     jeu.fenetre->MessageErreur(ERREUR_GRAPHIQUE);
@@ -73,7 +73,7 @@ bool DemarreJeu(Jeu& jeu) {
 }
 
 void UneImage(Jeu& jeu) {
-  BoucleMusique(jeu);
+  BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
   jeu.tempsPrecedent = Temps(jeu);
@@ -112,7 +112,7 @@ void UneImage(Jeu& jeu) {
 void TermineJeu(Jeu& jeu) {
   jeu.jeuEnCours = false;
   jeu.fenetre->TraiteEvenements(jeu);
-  TerminateEngine(jeu);
+  TerminateEngine(*jeu.musique);
   jeu.fenetre->Montre(false);
 }
 

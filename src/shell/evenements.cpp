@@ -26,7 +26,7 @@ void EvenementFocusPerdu(Jeu& jeu) {
   jeu.fenetreActive = false;
   if (jeu.attenteFocus) return;
   if (jeu.reglages.muetSansFocus)
-    StopMP3(jeu);  // a second loss inside the wait: the same wait goes on
+    StopMP3(*jeu.musique);  // a second loss inside the wait: the same wait goes on
   jeu.attenteFocus = true;
   jeu.fenetre->TraiteEvenements(jeu);
   while (!jeu.fenetreActive && jeu.jeuEnCours) jeu.fenetre->AttendEvenement(jeu);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/jeu.h"
+#include "base/audio.h"
 
 namespace vash {
 
@@ -10,42 +10,42 @@ long CentibelsMusique(double volume) {
   return long(std::nearbyint(volume * 40 - 4000));
 }
 
-bool TerminateEngine(Jeu& jeu) {
-  if (!jeu.musique->Chargee()) return true;
-  jeu.musique->Arrete();
-  return jeu.musique->Libere();
+bool TerminateEngine(Musique& musique) {
+  if (!musique.Chargee()) return true;
+  musique.Arrete();
+  return musique.Libere();
 }
 
-bool LoadMP3(Jeu& jeu, const std::string& chemin) {
-  if (!TerminateEngine(jeu)) return false;
+bool LoadMP3(Musique& musique, const std::string& chemin, double volume) {
+  if (!TerminateEngine(musique)) return false;
   // A missing or undecodable piece leaves the game without music.
-  if (!jeu.musique->Charge(chemin)) return false;
-  jeu.musique->Volume(0);
-  jeu.musique->Positionne(0);
-  SetPlayBackVolume(jeu, Long(std::nearbyint(jeu.volumeMusique)));
+  if (!musique.Charge(chemin)) return false;
+  musique.Volume(0);
+  musique.Positionne(0);
+  SetPlayBackVolume(musique, Long(std::nearbyint(volume)));
   return true;
 }
 
-bool SetPlayBackVolume(Jeu& jeu, Long v) {
-  if (jeu.musique->Chargee()) jeu.musique->Volume(CentibelsMusique(v));
+bool SetPlayBackVolume(Musique& musique, Long v) {
+  if (musique.Chargee()) musique.Volume(CentibelsMusique(v));
   return true;
 }
 
-bool PlayMP3(Jeu& jeu) {
-  return jeu.musique->Chargee() && jeu.musique->Joue();
+bool PlayMP3(Musique& musique) {
+  return musique.Chargee() && musique.Joue();
 }
 
-bool StopMP3(Jeu& jeu) {
-  return jeu.musique->Chargee() && jeu.musique->Arrete();
+bool StopMP3(Musique& musique) {
+  return musique.Chargee() && musique.Arrete();
 }
 
-void BoucleMusique(Jeu& jeu) {
-  if (!jeu.musique->Chargee()) return;
-  const double position = jeu.musique->Position();
-  const double fin = jeu.musique->FinPosition();
+void BoucleMusique(Musique& musique) {
+  if (!musique.Chargee()) return;
+  const double position = musique.Position();
+  const double fin = musique.FinPosition();
   if (position == fin) {
-    jeu.musique->Positionne(0);
-    jeu.musique->Joue();
+    musique.Positionne(0);
+    musique.Joue();
   }
 }
 

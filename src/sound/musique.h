@@ -7,17 +7,18 @@
 
 namespace vash {
 
-struct Jeu;
+class Musique;
 
 // v in 0..100 to hundredths of a decibel.
 long CentibelsMusique(double volume);
 
-bool TerminateEngine(Jeu& jeu);
-bool LoadMP3(Jeu& jeu, const std::string& chemin);
-bool SetPlayBackVolume(Jeu& jeu, Long v);
-bool PlayMP3(Jeu& jeu);
-bool StopMP3(Jeu& jeu);
+bool TerminateEngine(Musique& musique);
+// Loads the piece at `volume` (0..100).
+bool LoadMP3(Musique& musique, const std::string& chemin, double volume);
+bool SetPlayBackVolume(Musique& musique, Long v);
+bool PlayMP3(Musique& musique);
+bool StopMP3(Musique& musique);
 // Run by the frame loop: restarts the piece at its end.
-void BoucleMusique(Jeu& jeu);
+void BoucleMusique(Musique& musique);
 
 }  // namespace vash

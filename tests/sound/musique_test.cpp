@@ -45,50 +45,50 @@ TEST_F(Musique_, VolumesBecomeHundredthsOfADecibel) {
 
 TEST_F(Musique_, LoadingStartsAtTheBeginningAtTheMusicVolume) {
   musique.position = 42;
-  EXPECT_TRUE(LoadMP3(*jeu, "dossier/1.mp3"));
+  EXPECT_TRUE(LoadMP3(*jeu->musique, "dossier/1.mp3", jeu->volumeMusique));
   EXPECT_EQ(musique.fichier, "dossier/1.mp3");
   EXPECT_EQ(musique.position, 0);
   EXPECT_EQ(musique.volume, -1200);
-  EXPECT_TRUE(PlayMP3(*jeu));
+  EXPECT_TRUE(PlayMP3(*jeu->musique));
   EXPECT_TRUE(musique.joue);
-  EXPECT_TRUE(StopMP3(*jeu));
+  EXPECT_TRUE(StopMP3(*jeu->musique));
   EXPECT_FALSE(musique.joue);
-  EXPECT_TRUE(SetPlayBackVolume(*jeu, 100));
+  EXPECT_TRUE(SetPlayBackVolume(*jeu->musique, 100));
   EXPECT_EQ(musique.volume, 0);
 }
 
 TEST_F(Musique_, LoadingTwiceReleasesTheFirstPiece) {
-  LoadMP3(*jeu, "a.mp3");
+  LoadMP3(*jeu->musique, "a.mp3", jeu->volumeMusique);
   EXPECT_EQ(musique.liberations, 0);
-  LoadMP3(*jeu, "b.mp3");
+  LoadMP3(*jeu->musique, "b.mp3", jeu->volumeMusique);
   EXPECT_EQ(musique.liberations, 1);
   EXPECT_EQ(musique.fichier, "b.mp3");
-  EXPECT_TRUE(TerminateEngine(*jeu));
+  EXPECT_TRUE(TerminateEngine(*jeu->musique));
   EXPECT_FALSE(musique.Chargee());
 }
 
 TEST_F(Musique_, ThePieceRestartsWhenItReachesItsEnd) {
-  LoadMP3(*jeu, "1.mp3");
-  PlayMP3(*jeu);
+  LoadMP3(*jeu->musique, "1.mp3", jeu->volumeMusique);
+  PlayMP3(*jeu->musique);
   musique.position = 179.9;
-  BoucleMusique(*jeu);
+  BoucleMusique(*jeu->musique);
   EXPECT_EQ(musique.lancements, 1);
   musique.position = 180;
-  BoucleMusique(*jeu);
+  BoucleMusique(*jeu->musique);
   EXPECT_EQ(musique.position, 0);
   EXPECT_EQ(musique.lancements, 2);
 }
 
 TEST_F(Musique_, AnUnreadablePieceLeavesTheGameWithoutMusic) {
   musique.lisible = false;
-  EXPECT_FALSE(LoadMP3(*jeu, "absent.mp3"));
-  EXPECT_FALSE(PlayMP3(*jeu));
-  EXPECT_FALSE(StopMP3(*jeu));
+  EXPECT_FALSE(LoadMP3(*jeu->musique, "absent.mp3", jeu->volumeMusique));
+  EXPECT_FALSE(PlayMP3(*jeu->musique));
+  EXPECT_FALSE(StopMP3(*jeu->musique));
   musique.volume = 7;
-  EXPECT_TRUE(SetPlayBackVolume(*jeu, 70));
+  EXPECT_TRUE(SetPlayBackVolume(*jeu->musique, 70));
   EXPECT_EQ(musique.volume, 7) << "no piece: no volume";
   musique.position = musique.fin;
-  BoucleMusique(*jeu);
+  BoucleMusique(*jeu->musique);
   EXPECT_EQ(musique.lancements, 0);
 }
 
