@@ -127,6 +127,7 @@ int Lance(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   CLI::App app{"Vashmire: an adventure in the underground, played with the mouse."};
+  app.set_version_flag("--version", "vashmire " VASH_VERSION);
   Options o;
   app.add_flag("--windowed", o.fenetre, "Play in a 1024 x 768 window for this run");
   app.add_flag("--fullscreen", o.pleinEcran, "Play full screen for this run")

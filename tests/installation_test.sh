@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that the installed game finds its data
-# from any folder.
+# from any folder, and says the version of the build.
 set -euo pipefail
 build="$1"
 dest=$(mktemp -d)
@@ -14,3 +14,6 @@ cd /
 chemins=$("$dest/usr/bin/vashmire" --paths)
 echo "$chemins"
 echo "$chemins" | grep -q "^data: $dest/usr/share/vashmire$" || { echo "installed data not found"; exit 1; }
+# The version the program says is the one the build and the packages carry.
+version=$("$dest/usr/bin/vashmire" --version)
+[ "$version" = "vashmire $2" ] || { echo "--version says '$version', the build says $2"; exit 1; }
