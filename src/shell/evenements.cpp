@@ -21,16 +21,18 @@ void EvenementFocusGagne(Jeu& jeu) {
 }
 
 // The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
-// the clock runs on, so the first frame afterwards has a long deltaTemps.
+// the clock runs on, so the first frame afterwards has a long deltaTemps. A second loss inside
+// the wait leaves the same wait going on.
 void EvenementFocusPerdu(Jeu& jeu) {
   jeu.fenetreActive = false;
   if (jeu.attenteFocus) return;
-  if (jeu.reglages.muetSansFocus)
-    StopMP3(*jeu.musique);  // a second loss inside the wait: the same wait goes on
+  const bool muet = jeu.reglages.muetSansFocus;
+  if (muet) StopMP3(*jeu.musique);
   jeu.attenteFocus = true;
   jeu.fenetre->TraiteEvenements(jeu);
   while (!jeu.fenetreActive && jeu.jeuEnCours) jeu.fenetre->AttendEvenement(jeu);
   jeu.attenteFocus = false;
+  if (muet && jeu.jeuEnCours) PlayMP3(*jeu.musique);
 }
 
 }  // namespace vash

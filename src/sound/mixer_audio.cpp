@@ -149,11 +149,17 @@ double MixerMusique::FinPosition() {
 
 void MixerMusique::Positionne(double secondes) {
   if (!musique_) return;
-  if (Mix_PlayingMusic()) {
+  if (Mix_PlayingMusic() && Mix_PausedMusic()) {
     Mix_SetMusicPosition(secondes);
-    return;
+  } else if (Mix_PlayingMusic()) {
+    // The mixer may still count the piece as playing when its end has come; a position set
+    // then is lost as it stops, and the piece would be rewound a second time. Starting the
+    // piece again from the position holds in every case.
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(musique_, 0) == 0 && secondes > 0) Mix_SetMusicPosition(secondes);
+  } else {
+    depart_ = secondes;
   }
-  depart_ = secondes;
 }
 
 }  // namespace vash

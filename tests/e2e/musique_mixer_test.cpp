@@ -1,0 +1,109 @@
+// The music on the real mixer, with SDL's dummy sound driver and a short piece made by lame: the
+// end of the piece starts it again exactly once, and a focus lost with mute_when_unfocused gives
+// the music back when the focus returns.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/jeu.h"
+#include "shell/shell.h"
+#include "sound/mixer_audio.h"
+#include "sound/musique.h"
+#include "world/dossier_temp.h"
+
+namespace vash {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// `secondes` of a 440 Hz tone as an MP3; empty when lame is missing.
+std::string PieceCourte(const DossierTemp& dossier, double secondes) {
+  const int frequence = 22050, n = int(secondes * frequence);
+  std::vector<int16_t> echantillons(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    echantillons[size_t(i)] = int16_t(8000 * std::sin(2 * M_PI * 440 * i / frequence));
+  auto mot = [](uint32_t v, int octets) {
+    std::string s;
+    for (int k = 0; k < octets; ++k) s += char((v >> (8 * k)) & 0xFF);
+    return s;
+  };
+  const uint32_t taille = uint32_t(n * 2);
+  std::string wav = "RIFF" + mot(36 + taille, 4) + "WAVEfmt " + mot(16, 4) + mot(1, 2) + mot(1, 2) +
+                    mot(frequence, 4) + mot(frequence * 2, 4) + mot(2, 2) + mot(16, 2) + "data" +
+                    mot(taille, 4);
+  wav.append(reinterpret_cast<const char*>(echantillons.data()), taille);
+  dossier.Ecrit("court.wav", wav);
+  const std::string commande = "lame --quiet -b 64 " + dossier.Fichier("court.wav") + " " +
+                               dossier.Fichier("court.mp3") + " 2>/dev/null";
+  return std::system(commande.c_str()) == 0 ? dossier.Fichier("court.mp3") : std::string();
+}
+
+// Counts the rewinds of the piece and when they came.
+class MusiqueComptee : public MixerMusique {
+ public:
+  void Positionne(double secondes) override {
+    if (secondes == 0) retours.push_back(Horloge::now());
+    MixerMusique::Positionne(secondes);
+  }
+  std::vector<Horloge::time_point> retours;
+};
+
+class MusiqueMixer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  void SetUp() override {
+    ASSERT_TRUE(audio.Ouvert()) << SDL_GetError();
+    piece = PieceCourte(dossier, 0.3);
+    if (piece.empty()) GTEST_SKIP() << "lame is needed to make the piece";
+    ASSERT_TRUE(LoadMP3(musique, piece, 100)) << Mix_GetError();
+    musique.retours.clear();
+  }
+  DossierTemp dossier;
+  MixerAudio audio;
+  MusiqueComptee musique;
+  std::string piece;
+};
+
+TEST_F(MusiqueMixer, TheEndOfThePieceStartsItAgainOnce) {
+  ASSERT_TRUE(PlayMP3(musique));
+  const auto debut = Horloge::now();
+  while (Horloge::now() - debut < std::chrono::milliseconds(1500)) {
+    BoucleMusique(musique);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GE(musique.retours.size(), 2u) << "the piece of 0.3 s was not started again";
+  for (size_t k = 1; k < musique.retours.size(); ++k)
+    EXPECT_GT(musique.retours[k] - musique.retours[k - 1], std::chrono::milliseconds(150))
+        << "rewinds " << k - 1 << " and " << k << " came one after the other";
+  EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+// The window gives the focus back while the game waits for it.
+class FenetreQuiRevient : public FenetreNulle {
+ public:
+  void AttendEvenement(Jeu& jeu) override { EvenementFocusGagne(jeu); }
+};
+
+TEST_F(MusiqueMixer, MutedWithoutFocusTheMusicComesBackWithIt) {
+  Jeu jeu;
+  FenetreQuiRevient fenetre;
+  jeu.musique = &musique;
+  jeu.fenetre = &fenetre;
+  jeu.jeuEnCours = true;
+  jeu.reglages.muetSansFocus = true;
+  ASSERT_TRUE(PlayMP3(musique));
+  EvenementFocusPerdu(jeu);
+  EXPECT_TRUE(jeu.fenetreActive);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_FALSE(Mix_PausedMusic()) << "the music stayed paused after the focus came back";
+}
+
+}  // namespace
+}  // namespace vash
