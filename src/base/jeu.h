@@ -42,8 +42,9 @@ struct EtatPartie {
   std::string messageCourant;
   Personnages personnageCourant;
   std::array<std::string, 4> titresSauvegardes{};
-  Long frame = 0;             // frames run since the start (control mode)
-  bool attenteFocus = false;  // the loop is held by a lost focus
+  Long frame = 0;                    // frames run since the start (control mode)
+  bool attenteFocus = false;         // the loop is held by a lost focus
+  bool focusPerduDemarrage = false;  // lost while setting up: the first frame waits for it
 };
 
 // Where the game reads its data and writes its saves, and the player's settings.

@@ -73,6 +73,11 @@ bool DemarreJeu(Jeu& jeu) {
 }
 
 void UneImage(Jeu& jeu) {
+  if (jeu.focusPerduDemarrage) {
+    jeu.focusPerduDemarrage = false;
+    EvenementFocusPerdu(jeu);
+    if (!jeu.jeuEnCours) return;
+  }
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);

@@ -18,6 +18,7 @@ void EvenementSouris(Jeu& jeu, double x, double y) {
 
 void EvenementFocusGagne(Jeu& jeu) {
   jeu.fenetreActive = true;
+  jeu.focusPerduDemarrage = false;
 }
 
 // The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
@@ -26,6 +27,11 @@ void EvenementFocusGagne(Jeu& jeu) {
 void EvenementFocusPerdu(Jeu& jeu) {
   jeu.fenetreActive = false;
   if (jeu.attenteFocus) return;
+  // Before the loop runs there is nothing to hold yet: the first frame will wait.
+  if (!jeu.jeuEnCours) {
+    jeu.focusPerduDemarrage = true;
+    return;
+  }
   const bool muet = jeu.reglages.muetSansFocus;
   if (muet) StopMP3(*jeu.musique);
   jeu.attenteFocus = true;
