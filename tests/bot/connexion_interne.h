@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "bot/connexion.h"
+#include "commun/dossier_temp.h"
 #include "shell/controle.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
-#include "world/dossier_temp.h"
 
 namespace vash::bot {
 

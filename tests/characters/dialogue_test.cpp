@@ -1,11 +1,11 @@
 // Voice lines: their order, the withdrawn offer, the texts; and the face's animation.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "combat_fixture.h"
+#include "commun/dossier_temp.h"
 
 namespace vash {
 namespace {
@@ -13,20 +13,16 @@ namespace {
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
-// A voice folder of its own under the system's temporary folder.
+// A voice folder of its own.
 struct Voix : Combat {
-  fs::path dossier;
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   Voix() {
-    dossier = fs::temp_directory_path() /
-              ("vash-voix-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier);
     fs::create_directories(dossier / "voice" / "L1");
     jeu->dossierDonnees = dossier.string();
     p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
     jeu->sousMode = 0;
   }
-  ~Voix() override { fs::remove_all(dossier); }
   std::string Prefixe(const std::string& categorie) {
     return (dossier / "voice" / "L1" / categorie).string();
   }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "commun/dossier_temp.h"
 #include "e2e/chemins.h"
-#include "world/dossier_temp.h"
 
 namespace vash::e2e {
 

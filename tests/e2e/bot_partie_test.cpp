@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "bot/joueur.h"
+#include "commun/dossier_temp.h"
 #include "e2e/binaire.h"
-#include "world/dossier_temp.h"
 
 namespace vash::bot {
 namespace {

@@ -41,9 +41,8 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool combat) {
     e = jeu.Etat();
   }
   EXPECT_GE(e["luminosite"].get<double>(), 0.0) << quoi;
-  const fs::path image = fs::path(jeu.sauvegardes.chemin) / "vue.png";
-  EXPECT_EQ(jeu.Commande("shot " + image.string())["ok"], true) << quoi;
-  EXPECT_TRUE(fs::exists(image)) << quoi;
+  EXPECT_EQ(jeu.Commande("shot " + jeu.sauvegardes.Fichier("vue.png"))["ok"], true) << quoi;
+  EXPECT_TRUE(jeu.sauvegardes.Existe("vue.png")) << quoi;
   EXPECT_EQ(jeu.Commande("quit")["ok"], true) << quoi;
   EXPECT_EQ(jeu.Fin(), 0) << quoi;
 }

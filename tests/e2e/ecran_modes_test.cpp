@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "commun/dossier_temp.h"
 #include "e2e/chemins.h"
 #include "graphics/gl_device.h"
 #include "shell/jeu.h"
@@ -39,8 +40,7 @@ class Modes : public ::testing::Test {
     gl->SansCadence();
     jeu->affichage = gl.get();
     jeu->dossierDonnees = Donnees();
-    jeu->dossierSauvegarde = sauvegardes.string();
-    fs::create_directories(sauvegardes);
+    jeu->dossierSauvegarde = sauvegardes.chemin;
     ASSERT_TRUE(DemarreJeu(*jeu));
     Images(120);  // the new game's first zone fades in
     ASSERT_EQ(jeu->joueur.zoneCourante, 1);
@@ -49,7 +49,6 @@ class Modes : public ::testing::Test {
     jeu.reset();
     gl.reset();
     if (fenetre) SDL_DestroyWindow(fenetre);
-    fs::remove_all(sauvegardes);
   }
   void Images(int n) {
     for (int i = 0; i < n; ++i) {
@@ -60,8 +59,7 @@ class Modes : public ::testing::Test {
   // The frame shown last: its mean brightness over the world band (0..255).
   double Capture(const std::string& nom) {
     const char* d = std::getenv("VASH_ECRAN_PNG");
-    const std::string f =
-        d ? std::string(d) + "/" + nom + ".png" : (sauvegardes / "x.png").string();
+    const std::string f = d ? std::string(d) + "/" + nom + ".png" : sauvegardes.Fichier("x.png");
     EXPECT_TRUE(gl->Capture(f));
     int l = 0, h = 0, n = 0;
     unsigned char* p = stbi_load(f.c_str(), &l, &h, &n, 3);
@@ -85,7 +83,7 @@ class Modes : public ::testing::Test {
     jeu->transition.luminosite = 1;
   }
 
-  fs::path sauvegardes = fs::temp_directory_path() / ("vash-modes-" + std::to_string(getpid()));
+  DossierTemp sauvegardes;
   SDL_Window* fenetre = nullptr;
   std::unique_ptr<GlAffichage> gl;
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();

@@ -6,9 +6,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "commun/dossier_temp.h"
 #include "graphics/direct3d.h"
 
 namespace vash {
@@ -40,7 +40,6 @@ class Gl : public ::testing::Test {
   void TearDown() override {
     gl.reset();
     SDL_DestroyWindow(fenetre);
-    std::filesystem::remove(png);
   }
   // Presents the frame and reads it back.
   void Lit() {
@@ -70,9 +69,8 @@ class Gl : public ::testing::Test {
 
   SDL_Window* fenetre = nullptr;
   std::unique_ptr<GlAffichage> gl;
-  std::string png =
-      (std::filesystem::temp_directory_path() / ("vash-gl-" + std::to_string(getpid()) + ".png"))
-          .string();
+  DossierTemp dossier;
+  std::string png = dossier.Fichier("gl.png");
   std::vector<unsigned char> pixels;
 };
 

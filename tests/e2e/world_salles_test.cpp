@@ -1,7 +1,5 @@
 // The world in the real game: the first arrival, walking by the arrows, reading and searching,
 // and a damaged slot that is refused.
-#include <fstream>
-
 #include "e2e/menus_pilote.h"
 
 namespace vash::e2e {
@@ -26,7 +24,7 @@ TEST(MondeJeu, ANewGameArrivesInZoneOneAfterItsFade) {
   EXPECT_EQ(e["zone"]["guide"], 3);
   // The first start filled the four slots and wrote the marker.
   for (const char* f : {"save1.dat", "save2.dat", "save3.dat", "save4.dat", "FirstRun.dat"})
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(jeu.sauvegardes.chemin) / f)) << f;
+    EXPECT_TRUE(jeu.sauvegardes.Existe(f)) << f;
 }
 
 // Walks all of zone 1 (it holds no creature) by the arrows: a closed side never moves the
@@ -96,8 +94,7 @@ TEST(MondeJeu, ADamagedSlotIsRefusedAndTheGameGoesOn) {
   ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
   e = jeu.AttendTransition();
   ASSERT_EQ(e["modeJeu"], 3);
-  std::ofstream(std::filesystem::path(jeu.sauvegardes.chemin) / "save2.dat", std::ios::binary)
-      << "pas une sauvegarde";
+  jeu.sauvegardes.Ecrit("save2.dat", "pas une sauvegarde");
   ASSERT_TRUE(ClicLigne(jeu, "Charger une partie"));
   e = jeu.Etat();
   EXPECT_EQ(e["actions"][1]["texte"], "SLOT 2:: ILLISIBLE");

@@ -2,12 +2,12 @@
 #include "sound/son.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "commun/dossier_temp.h"
 #include "shell/jeu.h"
 #include "sound/audio_enregistreur.h"
 
@@ -20,15 +20,12 @@ namespace fs = std::filesystem;
 struct Son : ::testing::Test {
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
   AudioEnregistreur& audio = *static_cast<AudioEnregistreur*>(jeu->audio);
-  fs::path dossier = fs::temp_directory_path() /
-                     ("vash-son-" + std::to_string(getpid()) + "-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   Son() {
-    fs::remove_all(dossier);
     fs::create_directories(dossier / "snd");
     jeu->dossierDonnees = dossier.string();
   }
-  ~Son() override { fs::remove_all(dossier); }
   // A WAV header with the given RIFF size and rate, followed by nothing.
   std::string Entete(const std::string& nom, uint32_t taille, uint32_t frequence) {
     const std::string chemin = (dossier / nom).string();
