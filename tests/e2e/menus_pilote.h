@@ -13,23 +13,6 @@
 
 namespace vash::e2e {
 
-// Screen points inside the hot areas of a 1024 x 768 window.
-constexpr int LIGNE_X = 100;
-inline int LigneY(int k) {
-  return 640 + 32 + 21 * k;
-}
-constexpr int DEFILE_BAS_Y = 640 + 115;
-
-struct Fleche {
-  char nom;
-  int x, y, dx, dy;
-  const char* passage;
-};
-constexpr Fleche FLECHES[4] = {{'N', 641, 673, 0, -1, "passageNord"},
-                               {'E', 686, 703, 1, 0, "passageEst"},
-                               {'S', 639, 729, 0, 1, "passageSud"},
-                               {'O', 591, 699, -1, 0, "passageOuest"}};
-
 // Whether the action list holds an entry with this text.
 inline bool Propose(const nlohmann::json& etat, const std::string& texte) {
   for (const auto& a : etat["actions"])
@@ -44,10 +27,10 @@ inline bool ClicLigne(Binaire& jeu, const std::string& texte) {
     const nlohmann::json lignes = jeu.Etat()["lignes"];
     for (int k = 0; k < 4; ++k) {
       if (lignes[size_t(k)] != texte) continue;
-      jeu.Clic(LIGNE_X, LigneY(k));
+      jeu.Clic(ecran::Ligne(k));
       return true;
     }
-    jeu.Clic(LIGNE_X, DEFILE_BAS_Y);
+    jeu.Clic(ecran::DEFILE_BAS);
   }
   return false;
 }
@@ -57,15 +40,15 @@ inline bool ClicLigne(Binaire& jeu, const std::string& texte) {
 inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
   nlohmann::json e = jeu.AttendTransition();
   std::set<std::pair<int, int>> vues;
-  std::vector<int> chemin;  // indices into FLECHES
+  std::vector<int> chemin;  // indices into ecran::FLECHES
   for (int pas = 0; pas < 80; ++pas) {
     const std::pair<int, int> ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
     vues.insert(ici);
     if (e["modeJeu"] == 4 || e["salle"]["ascenseur"] == ascenseur) return e;
     int choix = -1;
     for (int d = 0; d < 4 && choix < 0; ++d) {
-      const std::pair<int, int> la{ici.first + FLECHES[d].dx, ici.second + FLECHES[d].dy};
-      if (e["salle"][FLECHES[d].passage] != 0 && !vues.count(la)) choix = d;
+      if (e["salle"][ecran::FLECHES[d].passage] != 0 && !vues.count(ecran::Voisine(ici, d)))
+        choix = d;
     }
     if (choix >= 0) {
       chemin.push_back(choix);
@@ -74,7 +57,7 @@ inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
       choix = (chemin.back() + 2) % 4;  // back the way we came
       chemin.pop_back();
     }
-    jeu.Clic(FLECHES[choix].x, FLECHES[choix].y);
+    jeu.Clic(ecran::FLECHES[choix].cible);
     e = jeu.AttendTransition();
   }
   return e;

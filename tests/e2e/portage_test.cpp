@@ -71,8 +71,8 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   // the scale 1.25 below a bar of 32 rows, is where the click must land.
   const int k = Ligne(e, 102);
   ASSERT_GE(k, 0);
-  const int y = 32 + int((640 + 32 + 21 * k) * 1.25);
-  jeu.Clic(125, y);
+  const ecran::Cible ligne = ecran::Ligne(k);
+  jeu.Clic(int(ligne.clicX * 1.25), 32 + int(ligne.clicY * 1.25));
   EXPECT_EQ(jeu.Etat()["sousMode"], 2);
 
   DossierTemp images;

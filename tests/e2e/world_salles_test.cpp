@@ -56,9 +56,9 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
         ++fouilles;
       }
       // Every closed side of a new room: a click there changes nothing.
-      for (const Fleche& f : FLECHES) {
+      for (const ecran::Fleche& f : ecran::FLECHES) {
         if (e["salle"][f.passage] != 0) continue;
-        jeu.Clic(f.x, f.y);
+        jeu.Clic(f.cible);
         const nlohmann::json apres = jeu.Etat();
         EXPECT_EQ(Position(apres), Position(e)) << f.nom;
         EXPECT_EQ(apres["transitionAction"], 0) << f.nom;
@@ -67,8 +67,8 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
     }
     int choix = -1;
     for (int d = 0; d < 4 && choix < 0; ++d) {
-      const std::pair<int, int> la{ici.first + FLECHES[d].dx, ici.second + FLECHES[d].dy};
-      if (e["salle"][FLECHES[d].passage] != 0 && !vues.count(la)) choix = d;
+      if (e["salle"][ecran::FLECHES[d].passage] != 0 && !vues.count(ecran::Voisine(ici, d)))
+        choix = d;
     }
     if (choix >= 0) {
       chemin.push_back(choix);
@@ -77,10 +77,11 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
       choix = (chemin.back() + 2) % 4;
       chemin.pop_back();
     }
-    jeu.Clic(FLECHES[choix].x, FLECHES[choix].y);
+    jeu.Clic(ecran::FLECHES[choix].cible);
     e = jeu.AttendTransition();
-    EXPECT_EQ(e["joueur"]["salleX"], ici.first + FLECHES[choix].dx);
-    EXPECT_EQ(e["joueur"]["salleY"], ici.second + FLECHES[choix].dy);
+    const std::pair<int, int> la = ecran::Voisine(ici, choix);
+    EXPECT_EQ(e["joueur"]["salleX"], la.first);
+    EXPECT_EQ(e["joueur"]["salleY"], la.second);
     EXPECT_EQ(e["joueur"]["zoneCourante"], 1);
   }
   EXPECT_EQ(vues.size(), 16u) << "every room of the zone is reached";
