@@ -36,12 +36,11 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
   e = jeu.AttendTransition();
   ASSERT_EQ(e["modeJeu"], 3);
 
-  std::set<std::pair<int, int>> vues;
-  std::vector<int> chemin;
+  Parcours parcours;
   int fermesEssayes = 0, fouilles = 0;
   for (int pas = 0; pas < 60; ++pas) {
     const std::pair<int, int> ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
-    if (vues.insert(ici).second) {
+    if (parcours.Entre(e)) {
       if (e["salle"]["contenu"] == 1) {
         ASSERT_TRUE(ClicLigne(jeu, "Lire l'inscription"));
         e = jeu.Etat();
@@ -65,18 +64,8 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
         ++fermesEssayes;
       }
     }
-    int choix = -1;
-    for (int d = 0; d < 4 && choix < 0; ++d) {
-      if (e["salle"][ecran::FLECHES[d].passage] != 0 && !vues.count(ecran::Voisine(ici, d)))
-        choix = d;
-    }
-    if (choix >= 0) {
-      chemin.push_back(choix);
-    } else {
-      if (chemin.empty()) break;
-      choix = (chemin.back() + 2) % 4;
-      chemin.pop_back();
-    }
+    const int choix = parcours.Suivante(e);
+    if (choix < 0) break;
     jeu.Clic(ecran::FLECHES[choix].cible);
     e = jeu.AttendTransition();
     const std::pair<int, int> la = ecran::Voisine(ici, choix);
@@ -84,7 +73,7 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
     EXPECT_EQ(e["joueur"]["salleY"], la.second);
     EXPECT_EQ(e["joueur"]["zoneCourante"], 1);
   }
-  EXPECT_EQ(vues.size(), 16u) << "every room of the zone is reached";
+  EXPECT_EQ(parcours.Vues(), 16u) << "every room of the zone is reached";
   EXPECT_GT(fermesEssayes, 0);
   EXPECT_GT(fouilles, 0) << "zone 1 holds at least its mask safe";
 }
