@@ -6,6 +6,7 @@
 
 #include "combat_fixture.h"
 #include "commun/dossier_temp.h"
+#include "commun/wav.h"
 
 namespace vash {
 namespace {
@@ -28,20 +29,7 @@ struct Voix : Combat {
   }
   // A 16-bit mono WAV header announcing `octets` bytes of sound at 22050 Hz.
   void Ligne(const std::string& nom, const std::string& texte, uint32_t octets = 44100) {
-    std::ofstream w(Prefixe(nom) + ".wav", std::ios::binary);
-    const auto mot = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) w.put(char((v >> (8 * i)) & 0xFF));
-    };
-    w << "RIFF";
-    mot(36 + octets);
-    w << "WAVEfmt ";
-    mot(16);
-    mot(0x00010001);
-    mot(22050);
-    mot(44100);
-    mot(0x00100002);
-    w << "data";
-    mot(octets);
+    std::ofstream(Prefixe(nom) + ".wav", std::ios::binary) << EnteteWav(36 + octets, 22050);
     std::ofstream(Prefixe(nom) + ".txt", std::ios::binary) << texte;
   }
   std::vector<std::string> Joues() {
@@ -244,7 +232,7 @@ TEST_F(Animation, TheBlowZoomsThePictureAndTheViewportComesBack) {
     p.AfficherDIAL(*jeu);
     EXPECT_FLOAT_EQ(p.zoom, c.zoom) << c.minuterie;
   }
-  const auto& vue = static_cast<AffichageEnregistreur*>(jeu->affichage)->vue;
+  const auto& vue = Ecran().vue;
   EXPECT_EQ(vue.y, 0);
   EXPECT_EQ(vue.h, 768);
 }
