@@ -32,10 +32,7 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool combat) {
     e = JusquACreature(jeu);
     ASSERT_EQ(e["modeJeu"], 4) << quoi;
     ASSERT_GE(e["joueur"]["zoneCourante"].get<int>(), 2) << quoi;
-    for (int i = 0; i < 200 && e["sousMode"] == 666; ++i) {
-      jeu.Pas(10, 0.05);
-      e = jeu.Etat();
-    }
+    AttendTour(jeu);
     ASSERT_TRUE(ClicLigne(jeu, "Attaquer moral")) << quoi;
     jeu.Pas(100, 0.05);
     e = jeu.Etat();

@@ -10,6 +10,7 @@
 
 #include "commun/dossier_temp.h"
 #include "e2e/chemins.h"
+#include "e2e/video_sdl.h"
 #include "graphics/gl_device.h"
 #include "shell/jeu.h"
 #include "shell/shell.h"
@@ -25,13 +26,8 @@ std::string Donnees() {
   return d ? d : e2e::DossierJeu();
 }
 
-class Modes : public ::testing::Test {
+class Modes : public e2e::VideoSdl {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
   void SetUp() override {
     if (!fs::exists(Donnees() + "/data2/s010.bmp")) GTEST_SKIP() << "no game data";
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
@@ -71,16 +67,22 @@ class Modes : public ::testing::Test {
     stbi_image_free(p);
     return somme / (512.0 * l * 3);
   }
-  // Puts a creature of species `espece` in the current room and enters it.
-  void Creature(int espece) {
-    Salle& s = jeu->zones[size_t(jeu->joueur.zoneCourante)]
-                   .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
-    s.contenu = 3;
-    s.espece = Integer(espece);
-    jeu->modeJeu = 3;
-    PrepareSalle(*jeu);
+  Salle& Ici() {
+    return jeu->zones[size_t(jeu->joueur.zoneCourante)]
+        .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
+  }
+  // No transition runs: the screen at full light.
+  void Eclaire() {
     jeu->transition = EtatTransition{};
     jeu->transition.luminosite = 1;
+  }
+  // Puts a creature of species `espece` in the current room and enters it.
+  void Creature(int espece) {
+    Ici().contenu = 3;
+    Ici().espece = Integer(espece);
+    jeu->modeJeu = 3;
+    PrepareSalle(*jeu);
+    Eclaire();
   }
 
   DossierTemp sauvegardes;
@@ -112,14 +114,12 @@ TEST_F(Modes, AFightShowsTheCreatureItsAuraAndTheStrike) {
 TEST_F(Modes, RoomsWithAnInscriptionOrASafe) {
   jeu->modeJeu = 3;
   for (Integer contenu : {Integer(1), Integer(2), Integer(0)}) {
-    Salle& s = jeu->zones[size_t(jeu->joueur.zoneCourante)]
-                   .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
+    Salle& s = Ici();
     s.contenu = contenu;
     s.imageInscription = 1;
     s.imageCoffre = 1;
     PrepareSalle(*jeu);
-    jeu->transition = EtatTransition{};
-    jeu->transition.luminosite = 1;
+    Eclaire();
     jeu->sourisX = 300;
     jeu->sourisY = 400;
     Images(30);
@@ -130,8 +130,7 @@ TEST_F(Modes, RoomsWithAnInscriptionOrASafe) {
 TEST_F(Modes, SpecialZonesAndTheEndFlyThroughTheTunnel) {
   jeu->joueur.zoneCourante = 101;
   EntrerZone(*jeu);
-  jeu->transition = EtatTransition{};
-  jeu->transition.luminosite = 1;
+  Eclaire();
   jeu->sourisX = 512;
   jeu->sourisY = 300;
   Images(30);

@@ -5,10 +5,10 @@
 #include <stb_image.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "commun/dossier_temp.h"
+#include "e2e/video_sdl.h"
 #include "graphics/direct3d.h"
 
 namespace vash {
@@ -18,13 +18,8 @@ struct Rgb {
   int r, g, b;
 };
 
-class Gl : public ::testing::Test {
+class Gl : public e2e::VideoSdl {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
   void SetUp() override {
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(fenetre, nullptr) << SDL_GetError();

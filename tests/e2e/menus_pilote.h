@@ -82,6 +82,16 @@ inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
   return e;
 }
 
+// Steps until the creature's strike is over (or the fight has ended).
+inline nlohmann::json AttendTour(Binaire& jeu) {
+  nlohmann::json e = jeu.Etat();
+  for (int i = 0; i < 200 && e["modeJeu"] == 4 && e["sousMode"] == 666; ++i) {
+    jeu.Pas(10, 0.05);
+    e = jeu.Etat();
+  }
+  return e;
+}
+
 // From the start of a game: ends each greeting and rides the elevators zone after zone until
 // a creature attacks. Returns the state on arrival in its room.
 inline nlohmann::json JusquACreature(Binaire& jeu) {

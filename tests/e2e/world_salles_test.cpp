@@ -9,6 +9,13 @@ nlohmann::json Position(const nlohmann::json& e) {
   return {e["joueur"]["zoneCourante"], e["joueur"]["salleX"], e["joueur"]["salleY"]};
 }
 
+// A new game past zone 1's greeting: the state once the player stands in the first room.
+nlohmann::json ApresAccueil(Binaire& jeu) {
+  jeu.AttendTransition();
+  EXPECT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
+  return jeu.AttendTransition();
+}
+
 TEST(MondeJeu, ANewGameArrivesInZoneOneAfterItsFade) {
   Binaire jeu;
   nlohmann::json e = jeu.Etat();
@@ -31,9 +38,7 @@ TEST(MondeJeu, ANewGameArrivesInZoneOneAfterItsFade) {
 // player, an open one always does. Reads every inscription and searches every safe met.
 TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
   Binaire jeu;
-  nlohmann::json e = jeu.AttendTransition();
-  ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
-  e = jeu.AttendTransition();
+  nlohmann::json e = ApresAccueil(jeu);
   ASSERT_EQ(e["modeJeu"], 3);
 
   Parcours parcours;
@@ -80,9 +85,7 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
 
 TEST(MondeJeu, ADamagedSlotIsRefusedAndTheGameGoesOn) {
   Binaire jeu;
-  nlohmann::json e = jeu.AttendTransition();
-  ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
-  e = jeu.AttendTransition();
+  nlohmann::json e = ApresAccueil(jeu);
   ASSERT_EQ(e["modeJeu"], 3);
   jeu.sauvegardes.Ecrit("save2.dat", "pas une sauvegarde");
   ASSERT_TRUE(ClicLigne(jeu, "Charger une partie"));
