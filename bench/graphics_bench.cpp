@@ -6,6 +6,7 @@
 
 #include "base/jeu.h"
 #include "base/personnages.h"
+#include "commun/dossier_temp.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
 #include "shell/shell.h"
@@ -37,9 +38,11 @@ TextureP Silhouette() {
 }
 
 std::unique_ptr<Jeu> Partie() {
+  // One save folder for all the games of the run: the first start writes its slots there once.
+  static const DossierTemp sauvegardes;
   auto jeu = std::make_unique<Jeu>();
   jeu->dossierDonnees = "/nonexistent";
-  jeu->dossierSauvegarde = "/tmp";
+  jeu->dossierSauvegarde = sauvegardes.chemin;
   DemarreJeu(*jeu);
   for (int n = 0; n <= 30; ++n) jeu->textures[size_t(n)] = Bruit(256);
   jeu->textures[11] = Bruit(1024);

@@ -1,29 +1,18 @@
 // The world's costs: a whole new game, and a save and a load of a slot.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
 #include "world/univers.h"
 
 namespace vash {
 namespace {
 
 // A save folder whose marker says the first start is done, so a new game writes nothing.
-struct DossierBanc {
-  DossierBanc() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vash-banc-XXXXXX").string();
-    if (mkdtemp(modele.data())) chemin = modele;
-    std::ofstream(chemin + "/FirstRun.dat", std::ios::binary) << '\1';
-  }
-  ~DossierBanc() {
-    std::error_code ec;
-    std::filesystem::remove_all(chemin, ec);
-  }
-  std::string chemin;
+struct DossierBanc : DossierTemp {
+  DossierBanc() { Ecrit("FirstRun.dat", "\1"); }
 };
 
 void BM_NouvellePartie(benchmark::State& state) {

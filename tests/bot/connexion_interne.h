@@ -7,9 +7,9 @@
 
 #include "base/jeu.h"
 #include "bot/connexion.h"
+#include "commun/dossier_temp.h"
 #include "shell/controle.h"
 #include "shell/shell.h"
-#include "world/dossier_temp.h"
 
 namespace vash::bot {
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bot/connexion.h"
+#include "commun/ecran.h"
 
 namespace vash::bot {
 
@@ -40,16 +41,6 @@ struct Piece {
   bool creature = false, coffre = false, lue = false;
 };
 using Carte = std::map<int, std::map<Position, Piece>>;  // by zone, then room
-
-// The arrows' hot areas and the steps they make.
-struct Direction {
-  int x, y, dx, dy;
-  const char* passage;
-};
-constexpr Direction DIRECTIONS[4] = {{641, 673, 0, -1, "passageNord"},
-                                     {686, 703, 1, 0, "passageEst"},
-                                     {639, 729, 0, 1, "passageSud"},
-                                     {591, 699, -1, 0, "passageOuest"}};
 
 // The player's attributes as the drugs number them, and the creatures' attacks by weakness.
 constexpr const char* ATTRIBUTS_DROGUE[4] = {"confiance", "courage", "intellect", "moral"};
@@ -179,8 +170,8 @@ class Joueur {
     tempsImages_.push_back(s / n);
     images_ += n;
   }
-  void Clic(int x, int y) {
-    Commande("mouse " + std::to_string(x) + " " + std::to_string(y));
+  void Clic(const ecran::Cible& c) {
+    Commande("mouse " + std::to_string(c.clicX) + " " + std::to_string(c.clicY));
     Pas(1);
     Commande("click");
     Pas(1);
@@ -227,12 +218,12 @@ class Joueur {
       const json& lignes = e["lignes"];
       for (int k = 0; k < 4; ++k) {
         if (lignes[size_t(k)].get<std::string>().rfind(debut, 0) != 0) continue;
-        Clic(100, 672 + 21 * k);
+        Clic(ecran::Ligne(k));
         return true;
       }
       // The lines are drawn before the widgets take the click: they show the scroll a frame
       // later.
-      Clic(100, 755);
+      Clic(ecran::DEFILE_BAS);
       Pas(1);
       e = Etat();
     }
@@ -424,11 +415,11 @@ class Joueur {
       return;
     }
     // Into a room whose creature is known, with its species' mask.
-    const Position suivante{ici.first + DIRECTIONS[vers].dx, ici.second + DIRECTIONS[vers].dy};
+    const Position suivante = ecran::Voisine(ici, vers);
     const auto it = carte_[zone].find(suivante);
     const int attendue = it != carte_[zone].end() && it->second.creature ? it->second.espece : -1;
     if (PorteMasque(e, attendue, zone)) return;
-    Clic(DIRECTIONS[vers].x, DIRECTIONS[vers].y);
+    Clic(ecran::FLECHES[vers].cible);
   }
 
   // Rooms of the zone not seen yet that the known passages reach.
@@ -438,8 +429,7 @@ class Joueur {
       if (!piece.vue) continue;
       vues.insert(p);
       for (int d = 0; d < 4; ++d)
-        if (piece.passages[d])
-          atteintes.insert({p.first + DIRECTIONS[d].dx, p.second + DIRECTIONS[d].dy});
+        if (piece.passages[d]) atteintes.insert(ecran::Voisine(p, d));
     }
     int n = 0;
     for (const Position& p : atteintes) n += vues.count(p) ? 0 : 1;
@@ -449,7 +439,7 @@ class Joueur {
   Piece& Observe(int zone, Position ici, const json& s) {
     Piece& piece = carte_[zone][ici];
     piece.vue = true;
-    for (int d = 0; d < 4; ++d) piece.passages[d] = s[DIRECTIONS[d].passage];
+    for (int d = 0; d < 4; ++d) piece.passages[d] = s[ecran::FLECHES[d].passage];
     piece.ascenseur = s["ascenseur"];
     const int contenu = s["contenu"];
     if (contenu != 0 || piece.contenu == 0) piece.contenu = contenu;
@@ -560,7 +550,7 @@ class Joueur {
       if (!q) continue;  // not seen: its passages are unknown
       for (int d = 0; d < 4; ++d) {
         if (q->passages[d] == 0) continue;
-        const Position t{s.first + DIRECTIONS[d].dx, s.second + DIRECTIONS[d].dy};
+        const Position t = ecran::Voisine(s, d);
         if (t.first < 1 || t.first > 4 || t.second < 1 || t.second > 4) continue;
         const auto jt = salles.find(t);
         const int pas = jt == salles.end() ? 6 : jt->second.creature ? 40 : jt->second.vue ? 1 : 6;

@@ -8,27 +8,14 @@
 // seed's number added to its name.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "bot/connexion_interne.h"
 #include "bot/joueur.h"
+#include "commun/environnement.h"
 
 namespace vash::bot {
 namespace {
-
-std::string Env(const char* nom, const std::string& defaut) {
-  const char* v = std::getenv(nom);
-  return v && *v ? v : defaut;
-}
-
-std::vector<uint64_t> Graines() {
-  std::vector<uint64_t> graines;
-  std::stringstream liste(Env("VASH_BOT_SEEDS_FIN", "1,2,3,4,5"));
-  for (std::string g; std::getline(liste, g, ',');) graines.push_back(std::stoull(g));
-  return graines;
-}
 
 std::string Journal(uint64_t graine) {
   const std::filesystem::path p = Env(
@@ -54,7 +41,8 @@ TEST_P(BotInterne, FinishesTheGame) {
   EXPECT_TRUE(fini) << "seed " << graine << ": replay the commands of " << journal;
 }
 
-INSTANTIATE_TEST_SUITE_P(Graines, BotInterne, ::testing::ValuesIn(Graines()),
+INSTANTIATE_TEST_SUITE_P(Graines, BotInterne,
+                         ::testing::ValuesIn(Graines("VASH_BOT_SEEDS_FIN", "1,2,3,4,5")),
                          [](const auto& info) { return "Graine" + std::to_string(info.param); });
 
 }  // namespace

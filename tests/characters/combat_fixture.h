@@ -1,19 +1,17 @@
 // A game standing face to face with a creature in room (1, 1) of zone 3.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "base/affichage_enregistreur.h"
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
+#include "commun/jeu_enregistre.h"
 #include "menus/actions.h"
 
 namespace vash {
 
-struct Combat : ::testing::Test {
-  std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
+struct Combat : JeuEnregistre {
   AleatoireScript* alea = nullptr;
   std::unique_ptr<AleatoireScript> aleaPropre = std::make_unique<AleatoireScript>();
   Personnages& p = jeu->personnageCourant;
@@ -46,20 +44,9 @@ struct Combat : ::testing::Test {
             .ataque_courage = 10});
     jeu->modeJeu = 4;
   }
-  AudioEnregistreur& Audio() { return *static_cast<AudioEnregistreur*>(jeu->audio); }
-  std::vector<int> Sons() {
-    std::vector<int> s;
-    for (const auto& j : Audio().joues) s.push_back(j.numero);
-    return s;
-  }
   void Pas(double dt) {
     jeu->deltaTemps = dt;
     p.PasCycleAttaque(*jeu);
-  }
-  std::vector<std::string> Textes() {
-    std::vector<std::string> t;
-    for (Long i = 0; i < jeu->nbActions; ++i) t.push_back(jeu->listeActions[size_t(i)].texte);
-    return t;
   }
 };
 

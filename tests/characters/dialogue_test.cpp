@@ -1,11 +1,12 @@
 // Voice lines: their order, the withdrawn offer, the texts; and the face's animation.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "combat_fixture.h"
+#include "commun/dossier_temp.h"
+#include "commun/wav.h"
 
 namespace vash {
 namespace {
@@ -13,39 +14,22 @@ namespace {
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
 
-// A voice folder of its own under the system's temporary folder.
+// A voice folder of its own.
 struct Voix : Combat {
-  fs::path dossier;
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   Voix() {
-    dossier = fs::temp_directory_path() /
-              ("vash-voix-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier);
     fs::create_directories(dossier / "voice" / "L1");
     jeu->dossierDonnees = dossier.string();
     p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
     jeu->sousMode = 0;
   }
-  ~Voix() override { fs::remove_all(dossier); }
   std::string Prefixe(const std::string& categorie) {
     return (dossier / "voice" / "L1" / categorie).string();
   }
   // A 16-bit mono WAV header announcing `octets` bytes of sound at 22050 Hz.
   void Ligne(const std::string& nom, const std::string& texte, uint32_t octets = 44100) {
-    std::ofstream w(Prefixe(nom) + ".wav", std::ios::binary);
-    const auto mot = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) w.put(char((v >> (8 * i)) & 0xFF));
-    };
-    w << "RIFF";
-    mot(36 + octets);
-    w << "WAVEfmt ";
-    mot(16);
-    mot(0x00010001);
-    mot(22050);
-    mot(44100);
-    mot(0x00100002);
-    w << "data";
-    mot(octets);
+    std::ofstream(Prefixe(nom) + ".wav", std::ios::binary) << EnteteWav(36 + octets, 22050);
     std::ofstream(Prefixe(nom) + ".txt", std::ios::binary) << texte;
   }
   std::vector<std::string> Joues() {
@@ -248,7 +232,7 @@ TEST_F(Animation, TheBlowZoomsThePictureAndTheViewportComesBack) {
     p.AfficherDIAL(*jeu);
     EXPECT_FLOAT_EQ(p.zoom, c.zoom) << c.minuterie;
   }
-  const auto& vue = static_cast<AffichageEnregistreur*>(jeu->affichage)->vue;
+  const auto& vue = Ecran().vue;
   EXPECT_EQ(vue.y, 0);
   EXPECT_EQ(vue.h, 768);
 }

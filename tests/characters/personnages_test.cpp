@@ -1,10 +1,9 @@
 // The one character: what a new character resets and what it inherits from the previous one.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "combat_fixture.h"
+#include "commun/dossier_temp.h"
 
 namespace vash {
 namespace {
@@ -96,9 +95,8 @@ void EcritBmp(const std::filesystem::path& f, unsigned char gris) {
 }
 
 TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters) {
-  const auto dossier =
-      std::filesystem::temp_directory_path() / ("vash-charger-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dossier);
+  DossierTemp temp;
+  const std::filesystem::path dossier = temp.chemin;
   std::filesystem::create_directories(dossier / "mutant" / "e3");
   EcritBmp(dossier / "mutant" / "e3" / "s000.bmp", 200);
   EcritBmp(dossier / "mutant" / "e3" / "s002.bmp", 100);
@@ -119,7 +117,6 @@ TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters)
           .ataque_confiance = 1,
           .ataque_courage = 1});
   p.Charger(*jeu);
-  std::filesystem::remove_all(dossier);
 
   ASSERT_NE(jeu->texturesPerso[0], nullptr);
   EXPECT_EQ(jeu->texturesPerso[0]->largeur, 2);

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "commun/dossier_temp.h"
+#include "commun/ecran.h"
 #include "e2e/chemins.h"
-#include "world/dossier_temp.h"
 
 namespace vash::e2e {
 
@@ -69,12 +70,14 @@ class Binaire {
   nlohmann::json Pas(int n, double dt = 1.0 / 60.0) {
     return Commande("step " + std::to_string(n) + " " + std::to_string(dt));
   }
+  void Pointe(int x, int y) { Commande("mouse " + std::to_string(x) + " " + std::to_string(y)); }
   void Clic(int x, int y) {
-    Commande("mouse " + std::to_string(x) + " " + std::to_string(y));
+    Pointe(x, y);
     Pas(1);
     Commande("click");
     Pas(1);
   }
+  void Clic(const ecran::Cible& c) { Clic(c.clicX, c.clicY); }
   // Waits (in game time) until the current transition is over.
   nlohmann::json AttendTransition(int maxImages = 2000) {
     for (int i = 0; i < maxImages; i += 10) {

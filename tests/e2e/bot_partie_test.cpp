@@ -17,8 +17,9 @@
 #include <sstream>
 
 #include "bot/joueur.h"
+#include "commun/dossier_temp.h"
+#include "commun/environnement.h"
 #include "e2e/binaire.h"
-#include "world/dossier_temp.h"
 
 namespace vash::bot {
 namespace {
@@ -27,8 +28,7 @@ namespace {
 // then no voice sets the faces' draws of the random source, and a seed plays exactly as it does
 // in the test program (build/tests/test_bot), which can replay it in seconds.
 std::vector<std::string> Arguments(uint64_t graine, const std::string& vide) {
-  const char* d = std::getenv("VASH_BOT_DATA");
-  return {"--seed", std::to_string(graine), "--data", d && *d ? d : vide};
+  return {"--seed", std::to_string(graine), "--data", Env("VASH_BOT_DATA", vide)};
 }
 
 class ConnexionBinaire : public Connexion {
@@ -40,11 +40,6 @@ class ConnexionBinaire : public Connexion {
   DossierTemp vide_;
   e2e::Binaire jeu_;
 };
-
-std::string Env(const char* nom, const std::string& defaut) {
-  const char* v = std::getenv(nom);
-  return v && *v ? v : defaut;
-}
 
 std::string Journal() {
   return Env("VASH_BOT_LOG", (std::filesystem::temp_directory_path() / "vash-bot.log").string());
@@ -106,12 +101,12 @@ TEST(Bot, PlaysEachSeedToTheEnd) {
   if (!std::getenv("VASH_BOT_SEEDS")) GTEST_SKIP() << "set VASH_BOT_SEEDS (e.g. 1,2,3) to play";
   const long budget = std::atol(Env("VASH_BOT_FRAMES", "400000").c_str());
   JournalNeuf();
-  std::stringstream graines(Env("VASH_BOT_SEEDS", "1"));
-  for (std::string g; std::getline(graines, g, ',');) {
-    Joueur bot(std::make_unique<ConnexionBinaire>(std::stoull(g)), std::stoull(g), Journal());
+  for (const uint64_t g : Graines("VASH_BOT_SEEDS", "1")) {
+    Joueur bot(std::make_unique<ConnexionBinaire>(g), g, Journal());
     const bool fini = bot.Joue(budget);
-    std::printf("bot: seed %s %s after %ld frames, %d deaths, deepest zone %d\n", g.c_str(),
-                fini ? "finished" : "did not finish", bot.images(), bot.morts(), bot.zoneMax());
+    std::printf("bot: seed %llu %s after %ld frames, %d deaths, deepest zone %d\n",
+                (unsigned long long)g, fini ? "finished" : "did not finish", bot.images(),
+                bot.morts(), bot.zoneMax());
     EXPECT_TRUE(fini) << "seed " << g << ": replay the commands of " << Journal();
   }
 }

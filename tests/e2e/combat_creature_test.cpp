@@ -4,16 +4,6 @@
 namespace vash::e2e {
 namespace {
 
-// Steps until the creature's strike is over (or the fight has ended).
-nlohmann::json AttendTour(Binaire& jeu) {
-  nlohmann::json e = jeu.Etat();
-  for (int i = 0; i < 200 && e["modeJeu"] == 4 && e["sousMode"] == 666; ++i) {
-    jeu.Pas(10, 0.05);
-    e = jeu.Etat();
-  }
-  return e;
-}
-
 TEST(CombatCreature, ACreatureStrikesFirstAndClickedAttacksEndTheFight) {
   Binaire jeu;
   nlohmann::json e = JusquACreature(jeu);

@@ -32,18 +32,14 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool combat) {
     e = JusquACreature(jeu);
     ASSERT_EQ(e["modeJeu"], 4) << quoi;
     ASSERT_GE(e["joueur"]["zoneCourante"].get<int>(), 2) << quoi;
-    for (int i = 0; i < 200 && e["sousMode"] == 666; ++i) {
-      jeu.Pas(10, 0.05);
-      e = jeu.Etat();
-    }
+    AttendTour(jeu);
     ASSERT_TRUE(ClicLigne(jeu, "Attaquer moral")) << quoi;
     jeu.Pas(100, 0.05);
     e = jeu.Etat();
   }
   EXPECT_GE(e["luminosite"].get<double>(), 0.0) << quoi;
-  const fs::path image = fs::path(jeu.sauvegardes.chemin) / "vue.png";
-  EXPECT_EQ(jeu.Commande("shot " + image.string())["ok"], true) << quoi;
-  EXPECT_TRUE(fs::exists(image)) << quoi;
+  EXPECT_EQ(jeu.Commande("shot " + jeu.sauvegardes.Fichier("vue.png"))["ok"], true) << quoi;
+  EXPECT_TRUE(jeu.sauvegardes.Existe("vue.png")) << quoi;
   EXPECT_EQ(jeu.Commande("quit")["ok"], true) << quoi;
   EXPECT_EQ(jeu.Fin(), 0) << quoi;
 }

@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
 #include "e2e/chemins.h"
+#include "e2e/video_sdl.h"
 #include "graphics/gl_device.h"
 #include "shell/shell.h"
 #include "world/transition.h"
@@ -25,13 +27,8 @@ std::string Donnees() {
   return d ? d : e2e::DossierJeu();
 }
 
-class Modes : public ::testing::Test {
+class Modes : public e2e::VideoSdl {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
   void SetUp() override {
     if (!fs::exists(Donnees() + "/data2/s010.bmp")) GTEST_SKIP() << "no game data";
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL);
@@ -40,8 +37,7 @@ class Modes : public ::testing::Test {
     gl->SansCadence();
     jeu->affichage = gl.get();
     jeu->dossierDonnees = Donnees();
-    jeu->dossierSauvegarde = sauvegardes.string();
-    fs::create_directories(sauvegardes);
+    jeu->dossierSauvegarde = sauvegardes.chemin;
     ASSERT_TRUE(DemarreJeu(*jeu));
     Images(120);  // the new game's first zone fades in
     ASSERT_EQ(jeu->joueur.zoneCourante, 1);
@@ -50,7 +46,6 @@ class Modes : public ::testing::Test {
     jeu.reset();
     gl.reset();
     if (fenetre) SDL_DestroyWindow(fenetre);
-    fs::remove_all(sauvegardes);
   }
   void Images(int n) {
     for (int i = 0; i < n; ++i) {
@@ -61,8 +56,7 @@ class Modes : public ::testing::Test {
   // The frame shown last: its mean brightness over the world band (0..255).
   double Capture(const std::string& nom) {
     const char* d = std::getenv("VASH_ECRAN_PNG");
-    const std::string f =
-        d ? std::string(d) + "/" + nom + ".png" : (sauvegardes / "x.png").string();
+    const std::string f = d ? std::string(d) + "/" + nom + ".png" : sauvegardes.Fichier("x.png");
     EXPECT_TRUE(gl->Capture(f));
     int l = 0, h = 0, n = 0;
     unsigned char* p = stbi_load(f.c_str(), &l, &h, &n, 3);
@@ -74,19 +68,25 @@ class Modes : public ::testing::Test {
     stbi_image_free(p);
     return somme / (512.0 * l * 3);
   }
-  // Puts a creature of species `espece` in the current room and enters it.
-  void Creature(int espece) {
-    Salle& s = jeu->zones[size_t(jeu->joueur.zoneCourante)]
-                   .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
-    s.contenu = 3;
-    s.espece = Integer(espece);
-    jeu->modeJeu = 3;
-    PrepareSalle(*jeu);
+  Salle& Ici() {
+    return jeu->zones[size_t(jeu->joueur.zoneCourante)]
+        .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
+  }
+  // No transition runs: the screen at full light.
+  void Eclaire() {
     jeu->transition = EtatTransition{};
     jeu->transition.luminosite = 1;
   }
+  // Puts a creature of species `espece` in the current room and enters it.
+  void Creature(int espece) {
+    Ici().contenu = 3;
+    Ici().espece = Integer(espece);
+    jeu->modeJeu = 3;
+    PrepareSalle(*jeu);
+    Eclaire();
+  }
 
-  fs::path sauvegardes = fs::temp_directory_path() / ("vash-modes-" + std::to_string(getpid()));
+  DossierTemp sauvegardes;
   SDL_Window* fenetre = nullptr;
   std::unique_ptr<GlAffichage> gl;
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
@@ -115,14 +115,12 @@ TEST_F(Modes, AFightShowsTheCreatureItsAuraAndTheStrike) {
 TEST_F(Modes, RoomsWithAnInscriptionOrASafe) {
   jeu->modeJeu = 3;
   for (Integer contenu : {Integer(1), Integer(2), Integer(0)}) {
-    Salle& s = jeu->zones[size_t(jeu->joueur.zoneCourante)]
-                   .salles[size_t(jeu->joueur.salleX)][size_t(jeu->joueur.salleY)];
+    Salle& s = Ici();
     s.contenu = contenu;
     s.imageInscription = 1;
     s.imageCoffre = 1;
     PrepareSalle(*jeu);
-    jeu->transition = EtatTransition{};
-    jeu->transition.luminosite = 1;
+    Eclaire();
     jeu->sourisX = 300;
     jeu->sourisY = 400;
     Images(30);
@@ -133,8 +131,7 @@ TEST_F(Modes, RoomsWithAnInscriptionOrASafe) {
 TEST_F(Modes, SpecialZonesAndTheEndFlyThroughTheTunnel) {
   jeu->joueur.zoneCourante = 101;
   EntrerZone(*jeu);
-  jeu->transition = EtatTransition{};
-  jeu->transition.luminosite = 1;
+  Eclaire();
   jeu->sourisX = 512;
   jeu->sourisY = 300;
   Images(30);

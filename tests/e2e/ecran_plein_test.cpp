@@ -33,7 +33,7 @@ std::pair<Taille, Taille> Lance(bool fenetre) {
   jeu.Pas(60);
   const auto etat = jeu.Etat();
   const Taille ecran{etat["ecran"]["largeur"].get<int>(), etat["ecran"]["hauteur"].get<int>()};
-  const std::string png = jeu.sauvegardes.chemin + "/ecran.png";
+  const std::string png = jeu.sauvegardes.Fichier("ecran.png");
   EXPECT_EQ(jeu.Commande("shot " + png)["ok"], true);
   if (const char* d = std::getenv("VASH_ECRAN_PNG")) {
     jeu.Commande("shot " + std::string(d) + "/plein-" + std::to_string(ecran.l) + "x" +

@@ -5,10 +5,10 @@
 #include <stb_image.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "commun/dossier_temp.h"
+#include "e2e/video_sdl.h"
 #include "graphics/direct3d.h"
 
 namespace vash {
@@ -18,13 +18,8 @@ struct Rgb {
   int r, g, b;
 };
 
-class Gl : public ::testing::Test {
+class Gl : public e2e::VideoSdl {
  protected:
-  static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
   void SetUp() override {
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(fenetre, nullptr) << SDL_GetError();
@@ -40,7 +35,6 @@ class Gl : public ::testing::Test {
   void TearDown() override {
     gl.reset();
     SDL_DestroyWindow(fenetre);
-    std::filesystem::remove(png);
   }
   // Presents the frame and reads it back.
   void Lit() {
@@ -70,9 +64,8 @@ class Gl : public ::testing::Test {
 
   SDL_Window* fenetre = nullptr;
   std::unique_ptr<GlAffichage> gl;
-  std::string png =
-      (std::filesystem::temp_directory_path() / ("vash-gl-" + std::to_string(getpid()) + ".png"))
-          .string();
+  DossierTemp dossier;
+  std::string png = dossier.Fichier("gl.png");
   std::vector<unsigned char> pixels;
 };
 

@@ -1,6 +1,7 @@
 // The guide of zone 1 greets the player with its voice lines; the conversation ends by a click.
 #include <fstream>
 
+#include "commun/wav.h"
 #include "e2e/menus_pilote.h"
 
 namespace vash::e2e {
@@ -9,23 +10,8 @@ namespace {
 // A 16-bit mono WAV of a tenth of a second of silence at 22050 Hz.
 void EcritLigne(const std::filesystem::path& base, const std::string& texte) {
   const uint32_t octets = 4410;
-  std::ofstream w(base.string() + ".wav", std::ios::binary);
-  const auto mot = [&](uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) w.put(char((v >> (8 * i)) & 0xFF));
-  };
-  w << "RIFF";
-  mot(36 + octets, 4);
-  w << "WAVEfmt ";
-  mot(16, 4);
-  mot(1, 2);
-  mot(1, 2);
-  mot(22050, 4);
-  mot(44100, 4);
-  mot(2, 2);
-  mot(16, 2);
-  w << "data";
-  mot(octets, 4);
-  w << std::string(octets, '\0');
+  std::ofstream(base.string() + ".wav", std::ios::binary)
+      << EnteteWav(36 + octets, 22050) << std::string(octets, '\0');
   std::ofstream(base.string() + ".txt", std::ios::binary) << texte;
 }
 

@@ -13,23 +13,6 @@
 
 namespace vash::e2e {
 
-// Screen points inside the hot areas of a 1024 x 768 window.
-constexpr int LIGNE_X = 100;
-inline int LigneY(int k) {
-  return 640 + 32 + 21 * k;
-}
-constexpr int DEFILE_BAS_Y = 640 + 115;
-
-struct Fleche {
-  char nom;
-  int x, y, dx, dy;
-  const char* passage;
-};
-constexpr Fleche FLECHES[4] = {{'N', 641, 673, 0, -1, "passageNord"},
-                               {'E', 686, 703, 1, 0, "passageEst"},
-                               {'S', 639, 729, 0, 1, "passageSud"},
-                               {'O', 591, 699, -1, 0, "passageOuest"}};
-
 // Whether the action list holds an entry with this text.
 inline bool Propose(const nlohmann::json& etat, const std::string& texte) {
   for (const auto& a : etat["actions"])
@@ -44,38 +27,67 @@ inline bool ClicLigne(Binaire& jeu, const std::string& texte) {
     const nlohmann::json lignes = jeu.Etat()["lignes"];
     for (int k = 0; k < 4; ++k) {
       if (lignes[size_t(k)] != texte) continue;
-      jeu.Clic(LIGNE_X, LigneY(k));
+      jeu.Clic(ecran::Ligne(k));
       return true;
     }
-    jeu.Clic(LIGNE_X, DEFILE_BAS_Y);
+    jeu.Clic(ecran::DEFILE_BAS);
   }
   return false;
 }
 
-// Walks the current zone depth first until a character stops the player or a room with an
-// elevator to `ascenseur` is reached. Returns the state at that moment.
+// A walk through a whole zone by the arrows, depth first: into the first open side, in the
+// arrows' order, that leads to a room not seen yet, else back the way it came.
+class Parcours {
+ public:
+  // Notes the room the player stands in; true the first time the walk meets it.
+  bool Entre(const nlohmann::json& e) { return vues_.insert(Salle(e)).second; }
+  // The arrow to take from the player's room (an index into ecran::FLECHES), or -1 once the walk
+  // is back in its first room with nothing left to see.
+  int Suivante(const nlohmann::json& e) {
+    const std::pair<int, int> ici = Salle(e);
+    for (int d = 0; d < 4; ++d) {
+      if (e["salle"][ecran::FLECHES[d].passage] == 0 || vues_.count(ecran::Voisine(ici, d)))
+        continue;
+      chemin_.push_back(d);
+      return d;
+    }
+    if (chemin_.empty()) return -1;
+    const int retour = (chemin_.back() + 2) % 4;  // the arrow opposite the one taken here
+    chemin_.pop_back();
+    return retour;
+  }
+  size_t Vues() const { return vues_.size(); }
+
+ private:
+  static std::pair<int, int> Salle(const nlohmann::json& e) {
+    return {e["joueur"]["salleX"], e["joueur"]["salleY"]};
+  }
+  std::set<std::pair<int, int>> vues_;
+  std::vector<int> chemin_;  // the arrows from the first room to this one
+};
+
+// Walks the current zone until a character stops the player or a room with an elevator to
+// `ascenseur` is reached. Returns the state at that moment.
 inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
   nlohmann::json e = jeu.AttendTransition();
-  std::set<std::pair<int, int>> vues;
-  std::vector<int> chemin;  // indices into FLECHES
+  Parcours parcours;
   for (int pas = 0; pas < 80; ++pas) {
-    const std::pair<int, int> ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
-    vues.insert(ici);
+    parcours.Entre(e);
     if (e["modeJeu"] == 4 || e["salle"]["ascenseur"] == ascenseur) return e;
-    int choix = -1;
-    for (int d = 0; d < 4 && choix < 0; ++d) {
-      const std::pair<int, int> la{ici.first + FLECHES[d].dx, ici.second + FLECHES[d].dy};
-      if (e["salle"][FLECHES[d].passage] != 0 && !vues.count(la)) choix = d;
-    }
-    if (choix >= 0) {
-      chemin.push_back(choix);
-    } else {
-      if (chemin.empty()) return e;
-      choix = (chemin.back() + 2) % 4;  // back the way we came
-      chemin.pop_back();
-    }
-    jeu.Clic(FLECHES[choix].x, FLECHES[choix].y);
+    const int d = parcours.Suivante(e);
+    if (d < 0) return e;
+    jeu.Clic(ecran::FLECHES[d].cible);
     e = jeu.AttendTransition();
+  }
+  return e;
+}
+
+// Steps until the creature's strike is over (or the fight has ended).
+inline nlohmann::json AttendTour(Binaire& jeu) {
+  nlohmann::json e = jeu.Etat();
+  for (int i = 0; i < 200 && e["modeJeu"] == 4 && e["sousMode"] == 666; ++i) {
+    jeu.Pas(10, 0.05);
+    e = jeu.Etat();
   }
   return e;
 }

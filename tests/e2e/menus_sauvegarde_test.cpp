@@ -28,7 +28,7 @@ TEST(MenusSauvegarde, ASlotSavedInZoneTwoLoadsBackAfterAnotherSlot) {
   ASSERT_TRUE(ClicLigne(jeu, "SLOT 3:: ZONE 1"));
   e = jeu.Etat();
   EXPECT_EQ(e["sousMode"], 0) << "back to the conversation";
-  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(jeu.sauvegardes.chemin) / "save3.dat"));
+  EXPECT_TRUE(jeu.sauvegardes.Existe("save3.dat"));
   ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
   e = jeu.AttendTransition();
   ASSERT_EQ(e["modeJeu"], 3);

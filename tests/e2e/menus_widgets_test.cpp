@@ -13,11 +13,12 @@ bool ASonne(const nlohmann::json& etat, int numero) {
 TEST(MenusWidgets, PointingPlaysTheHoverSoundOnceAndAClickTheClickSound) {
   Binaire jeu;
   jeu.AttendTransition();
-  jeu.Etat();                     // empties the list of sounds
-  jeu.Commande("mouse 641 673");  // the north arrow
+  jeu.Etat();  // empties the list of sounds
+  const ecran::Cible& nord = ecran::FLECHES[0].cible;
+  jeu.Pointe(nord.clicX, nord.clicY);
   jeu.Pas(1);
   EXPECT_TRUE(ASonne(jeu.Etat(), 8));
-  jeu.Commande("mouse 642 674");
+  jeu.Pointe(nord.clicX + 1, nord.clicY + 1);
   jeu.Pas(5);
   EXPECT_FALSE(ASonne(jeu.Etat(), 8)) << "still inside: no second hover sound";
   jeu.Commande("click");
@@ -29,13 +30,13 @@ TEST(MenusWidgets, PointingPlaysTheHoverSoundOnceAndAClickTheClickSound) {
   EXPECT_EQ(e["joueur"]["salleY"], 1);
 
   // The scroll rows turn the short list inside its four lines.
-  jeu.Clic(LIGNE_X, DEFILE_BAS_Y);
+  jeu.Clic(ecran::DEFILE_BAS);
   jeu.Pas(1);
   EXPECT_EQ(jeu.Etat()["lignes"],
             nlohmann::json(
                 {"Sauvegarder la partie", "Terminer la conversation", " ", "Parle moi encore"}));
-  jeu.Clic(LIGNE_X, 640 + 10);
-  jeu.Clic(LIGNE_X, 640 + 10);
+  jeu.Clic(ecran::DEFILE_HAUT);
+  jeu.Clic(ecran::DEFILE_HAUT);
   jeu.Pas(1);
   EXPECT_EQ(jeu.Etat()["lignes"], nlohmann::json({" ", "Parle moi encore", "Sauvegarder la partie",
                                                   "Terminer la conversation"}));

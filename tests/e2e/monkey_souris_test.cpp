@@ -14,6 +14,7 @@
 #include <random>
 #include <set>
 
+#include "commun/ecran.h"
 #include "e2e/binaire.h"
 #include "gtest/gtest.h"
 
@@ -84,18 +85,18 @@ class Singe {
   void Geste(Binaire& jeu, double& tempsJeu, long& images) {
     const int quoi = Tire(100);
     int x, y;
-    if (quoi < 45) {  // an action line
-      x = 1 + Tire(253);
-      y = 663 + 21 * Tire(4) + Tire(18);
-    } else if (quoi < 55) {  // a scroll row
-      x = 1 + Tire(253);
-      y = Tire(2) ? 641 + Tire(18) : 747 + Tire(20);
+    if (quoi < 55) {  // an action line, else a scroll row: a column of the panel, then a row
+      x = ecran::DEFILE_HAUT.x + Tire(ecran::DEFILE_HAUT.largeur);
+      ecran::Cible rangee = ecran::DEFILE_BAS;
+      if (quoi < 45)
+        rangee = ecran::Ligne(Tire(4));
+      else if (Tire(2))
+        rangee = ecran::DEFILE_HAUT;
+      y = rangee.y + Tire(rangee.hauteur);
     } else if (quoi < 75) {  // an arrow
-      static const int fleches[4][4] = {
-          {628, 663, 26, 20}, {676, 690, 21, 26}, {628, 720, 23, 18}, {581, 687, 20, 25}};
-      const auto& f = fleches[Tire(4)];
-      x = f[0] + Tire(f[2]);
-      y = f[1] + Tire(f[3]);
+      const ecran::Cible& f = ecran::FLECHES[Tire(4)].cible;
+      x = f.x + Tire(f.largeur);
+      y = f.y + Tire(f.hauteur);
     } else {  // anywhere, edges included
       x = Tire(1024);
       y = Tire(768);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
 #include "shell/shell.h"
 #include "sound/mixer_audio.h"
 #include "sound/musique.h"
-#include "world/dossier_temp.h"
 
 namespace vash {
 namespace {

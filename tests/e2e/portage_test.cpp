@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "e2e/binaire.h"
 
@@ -14,12 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lit(const fs::path& p) {
-  std::ifstream f(p);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+// The settings file under a configuration folder.
+constexpr const char* INI = "vashmire/vashmire.ini";
 
 // Full screen needs a real X server (scripts/test runs the tests under Xvfb at 1280 x 1024).
 bool ServeurX() {
@@ -42,7 +36,7 @@ TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
   auto e = jeu.Etat();
   EXPECT_EQ(e["ecran"]["largeur"], 1024);
   EXPECT_EQ(e["ecran"]["pleinEcran"], false);
-  EXPECT_FALSE(fs::exists(fs::path(conf.chemin) / "vashmire" / "vashmire.ini"));
+  EXPECT_FALSE(conf.Existe(INI));
 
   ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
   jeu.Pas(2);
@@ -50,15 +44,14 @@ TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
   EXPECT_EQ(e["ecran"]["largeur"], 1280);
   EXPECT_EQ(e["ecran"]["hauteur"], 1024);
   EXPECT_EQ(e["ecran"]["pleinEcran"], true);
-  const fs::path ini = fs::path(conf.chemin) / "vashmire" / "vashmire.ini";
-  EXPECT_NE(Lit(ini).find("fullscreen = true"), std::string::npos);
+  EXPECT_NE(conf.Lit(INI).find("fullscreen = true"), std::string::npos);
 
   ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
   jeu.Pas(2);
   e = jeu.Etat();
   EXPECT_EQ(e["ecran"]["largeur"], 1024);
   EXPECT_EQ(e["ecran"]["hauteur"], 768);
-  EXPECT_NE(Lit(ini).find("fullscreen = false"), std::string::npos);
+  EXPECT_NE(conf.Lit(INI).find("fullscreen = false"), std::string::npos);
   EXPECT_EQ(jeu.Commande("key ctrl+z")["ok"], false);
 }
 
@@ -66,7 +59,7 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   if (!ServeurX()) GTEST_SKIP() << "no X server";
   DossierTemp conf;
   fs::create_directories(fs::path(conf.chemin) / "vashmire");
-  std::ofstream(fs::path(conf.chemin) / "vashmire" / "vashmire.ini") << "aspect = fit\n";
+  conf.Ecrit(INI, "aspect = fit\n");
   Binaire jeu({"--fullscreen"}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin}, false);
   jeu.Pas(2);
   auto e = jeu.AttendTransition();
@@ -78,8 +71,8 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   // the scale 1.25 below a bar of 32 rows, is where the click must land.
   const int k = Ligne(e, 102);
   ASSERT_GE(k, 0);
-  const int y = 32 + int((640 + 32 + 21 * k) * 1.25);
-  jeu.Clic(125, y);
+  const ecran::Cible ligne = ecran::Ligne(k);
+  jeu.Clic(int(ligne.clicX * 1.25), 32 + int(ligne.clicY * 1.25));
   EXPECT_EQ(jeu.Etat()["sousMode"], 2);
 
   DossierTemp images;

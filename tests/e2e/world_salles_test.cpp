@@ -1,7 +1,5 @@
 // The world in the real game: the first arrival, walking by the arrows, reading and searching,
 // and a damaged slot that is refused.
-#include <fstream>
-
 #include "e2e/menus_pilote.h"
 
 namespace vash::e2e {
@@ -9,6 +7,13 @@ namespace {
 
 nlohmann::json Position(const nlohmann::json& e) {
   return {e["joueur"]["zoneCourante"], e["joueur"]["salleX"], e["joueur"]["salleY"]};
+}
+
+// A new game past zone 1's greeting: the state once the player stands in the first room.
+nlohmann::json ApresAccueil(Binaire& jeu) {
+  jeu.AttendTransition();
+  EXPECT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
+  return jeu.AttendTransition();
 }
 
 TEST(MondeJeu, ANewGameArrivesInZoneOneAfterItsFade) {
@@ -26,24 +31,21 @@ TEST(MondeJeu, ANewGameArrivesInZoneOneAfterItsFade) {
   EXPECT_EQ(e["zone"]["guide"], 3);
   // The first start filled the four slots and wrote the marker.
   for (const char* f : {"save1.dat", "save2.dat", "save3.dat", "save4.dat", "FirstRun.dat"})
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(jeu.sauvegardes.chemin) / f)) << f;
+    EXPECT_TRUE(jeu.sauvegardes.Existe(f)) << f;
 }
 
 // Walks all of zone 1 (it holds no creature) by the arrows: a closed side never moves the
 // player, an open one always does. Reads every inscription and searches every safe met.
 TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
   Binaire jeu;
-  nlohmann::json e = jeu.AttendTransition();
-  ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
-  e = jeu.AttendTransition();
+  nlohmann::json e = ApresAccueil(jeu);
   ASSERT_EQ(e["modeJeu"], 3);
 
-  std::set<std::pair<int, int>> vues;
-  std::vector<int> chemin;
+  Parcours parcours;
   int fermesEssayes = 0, fouilles = 0;
   for (int pas = 0; pas < 60; ++pas) {
     const std::pair<int, int> ici{e["joueur"]["salleX"], e["joueur"]["salleY"]};
-    if (vues.insert(ici).second) {
+    if (parcours.Entre(e)) {
       if (e["salle"]["contenu"] == 1) {
         ASSERT_TRUE(ClicLigne(jeu, "Lire l'inscription"));
         e = jeu.Etat();
@@ -58,46 +60,34 @@ TEST(MondeJeu, ArrowsMoveThroughOpenPassagesOnlyAndRoomsAreReadAndSearched) {
         ++fouilles;
       }
       // Every closed side of a new room: a click there changes nothing.
-      for (const Fleche& f : FLECHES) {
+      for (const ecran::Fleche& f : ecran::FLECHES) {
         if (e["salle"][f.passage] != 0) continue;
-        jeu.Clic(f.x, f.y);
+        jeu.Clic(f.cible);
         const nlohmann::json apres = jeu.Etat();
         EXPECT_EQ(Position(apres), Position(e)) << f.nom;
         EXPECT_EQ(apres["transitionAction"], 0) << f.nom;
         ++fermesEssayes;
       }
     }
-    int choix = -1;
-    for (int d = 0; d < 4 && choix < 0; ++d) {
-      const std::pair<int, int> la{ici.first + FLECHES[d].dx, ici.second + FLECHES[d].dy};
-      if (e["salle"][FLECHES[d].passage] != 0 && !vues.count(la)) choix = d;
-    }
-    if (choix >= 0) {
-      chemin.push_back(choix);
-    } else {
-      if (chemin.empty()) break;
-      choix = (chemin.back() + 2) % 4;
-      chemin.pop_back();
-    }
-    jeu.Clic(FLECHES[choix].x, FLECHES[choix].y);
+    const int choix = parcours.Suivante(e);
+    if (choix < 0) break;
+    jeu.Clic(ecran::FLECHES[choix].cible);
     e = jeu.AttendTransition();
-    EXPECT_EQ(e["joueur"]["salleX"], ici.first + FLECHES[choix].dx);
-    EXPECT_EQ(e["joueur"]["salleY"], ici.second + FLECHES[choix].dy);
+    const std::pair<int, int> la = ecran::Voisine(ici, choix);
+    EXPECT_EQ(e["joueur"]["salleX"], la.first);
+    EXPECT_EQ(e["joueur"]["salleY"], la.second);
     EXPECT_EQ(e["joueur"]["zoneCourante"], 1);
   }
-  EXPECT_EQ(vues.size(), 16u) << "every room of the zone is reached";
+  EXPECT_EQ(parcours.Vues(), 16u) << "every room of the zone is reached";
   EXPECT_GT(fermesEssayes, 0);
   EXPECT_GT(fouilles, 0) << "zone 1 holds at least its mask safe";
 }
 
 TEST(MondeJeu, ADamagedSlotIsRefusedAndTheGameGoesOn) {
   Binaire jeu;
-  nlohmann::json e = jeu.AttendTransition();
-  ASSERT_TRUE(ClicLigne(jeu, "Terminer la conversation"));
-  e = jeu.AttendTransition();
+  nlohmann::json e = ApresAccueil(jeu);
   ASSERT_EQ(e["modeJeu"], 3);
-  std::ofstream(std::filesystem::path(jeu.sauvegardes.chemin) / "save2.dat", std::ios::binary)
-      << "pas une sauvegarde";
+  jeu.sauvegardes.Ecrit("save2.dat", "pas une sauvegarde");
   ASSERT_TRUE(ClicLigne(jeu, "Charger une partie"));
   e = jeu.Etat();
   EXPECT_EQ(e["actions"][1]["texte"], "SLOT 2:: ILLISIBLE");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commun/dossier_temp.h"
 #include "fixture.h"
 
 namespace vash::test {
@@ -91,17 +92,14 @@ TEST_F(Affichage, AFlipThatKeepsFailingEndsWithARestore) {
 
 class Fichiers : public Ecran {
  protected:
-  fs::path dossier =
-      fs::temp_directory_path() /
-      ("vash-gfx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   void SetUp() override {
     fs::create_directories(dossier / "data2");
     jeu->dossierDonnees = dossier.string();
     jeu->dossierSauvegarde = dossier.string();
     Taille(1024, 768);
   }
-  void TearDown() override { fs::remove_all(dossier); }
   // A picture of w x h whose pixel (0, 0) is black and the others of the given colour.
   void Ecrit(const std::string& nom, int w, int h, unsigned char r, unsigned char g,
              unsigned char b) {

@@ -1,20 +1,19 @@
 // A game exploring room (2, 3) of zone 7, with the action list at hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/affichage_enregistreur.h"
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
+#include "commun/jeu_enregistre.h"
 #include "menus/actions.h"
 
 namespace vash {
 
-struct Actions : ::testing::Test {
-  std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
-
+struct Actions : JeuEnregistre {
   Actions() {
     jeu->modeJeu = 3;
     jeu->sousMode = 0;
@@ -28,11 +27,6 @@ struct Actions : ::testing::Test {
     for (int d = 0; d < 101; ++d) jeu->drogues[size_t(d)].nom = "Drogue" + std::to_string(d);
   }
   Salle& SalleCourante() { return jeu->zones[7].salle(2, 3); }
-  std::vector<std::string> Textes() const {
-    std::vector<std::string> t;
-    for (Long i = 0; i < jeu->nbActions; ++i) t.push_back(jeu->listeActions[size_t(i)].texte);
-    return t;
-  }
   std::vector<Long> Ids() const {
     std::vector<Long> t;
     for (Long i = 0; i < jeu->nbActions; ++i) t.push_back(jeu->listeActions[size_t(i)].id);
@@ -61,8 +55,6 @@ struct Actions : ::testing::Test {
     jeu->sousMode = sousMode;
     ConstruitActions(*jeu);
   }
-  AudioEnregistreur& Audio() { return *static_cast<AudioEnregistreur*>(jeu->audio); }
-  AffichageEnregistreur& Ecran() { return *static_cast<AffichageEnregistreur*>(jeu->affichage); }
 };
 
 }  // namespace vash

@@ -1,10 +1,11 @@
 // The action list: its lists by mode, its four lines and what each action does.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "actions_fixture.h"
+#include "commun/dossier_temp.h"
+#include "shell/shell.h"
 
 namespace vash {
 namespace {
@@ -311,17 +312,12 @@ TEST_F(Actions, AttacksReachTheCharacter) {
 }
 
 struct Emplacements : Actions {
-  std::filesystem::path dossier;
+  DossierTemp temp;
+  std::filesystem::path dossier = temp.chemin;
   Emplacements() {
-    dossier = std::filesystem::temp_directory_path() /
-              ("vash-slots-" + std::to_string(getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
     jeu->dossierSauvegarde = dossier.string();
     jeu->dossierDonnees = dossier.string();
   }
-  ~Emplacements() override { std::filesystem::remove_all(dossier); }
 };
 
 TEST_F(Emplacements, SaveSlotsThenLoadSlotsShowAndUseTheFiles) {

@@ -23,11 +23,6 @@ struct Widgets : Actions {
     GereMenus(*jeu);
     jeu->clicEnCours = false;
   }
-  std::vector<int> Sons() {
-    std::vector<int> s;
-    for (const auto& j : Audio().joues) s.push_back(j.numero);
-    return s;
-  }
   menu& Nord() { return jeu->menus[12]; }
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
 #include "shell/shell.h"
 
 namespace vash {
@@ -32,6 +33,8 @@ class FenetreQuittee : public FenetreNulle {
 TEST(Demarrage, AFocusLostWhileLoadingHoldsTheFirstFrame) {
   for (bool quitte : {false, true}) {
     auto jeu = std::make_unique<Jeu>();
+    DossierTemp sauvegardes;  // the first start writes its slots
+    jeu->dossierSauvegarde = sauvegardes.chemin;
     FenetreQuittee fenetre(quitte);
     jeu->fenetre = &fenetre;
     ASSERT_TRUE(DemarreJeu(*jeu));

@@ -1,7 +1,6 @@
 // The shared operations of the game state: inventory, flash, picture lookup, texts.
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +9,9 @@
 #include "base/cp1252.h"
 #include "base/jeu.h"
 #include "base/partage.h"
+#include "commun/dossier_temp.h"
 #include "graphics/trouve_image.h"
+#include "shell/shell.h"
 
 namespace vash {
 namespace {
@@ -51,13 +52,13 @@ TEST(Etat, FlashTargetsAddUp) {
 }
 
 struct TrouveImageTest : ::testing::Test {
-  fs::path dossier = fs::temp_directory_path() / ("vash-img-" + std::to_string(::getpid()));
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
   void SetUp() override {
     fs::create_directories(dossier / "sauv");
     jeu->dossierSauvegarde = (dossier / "sauv").string();
   }
-  void TearDown() override { fs::remove_all(dossier); }
   void Ecrit(const fs::path& p, bool jpeg) {
     const unsigned char px[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
     if (jpeg)

@@ -2,13 +2,13 @@
 #include "base/reglages.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "commun/dossier_temp.h"
 #include "shell/chemins.h"
 
 namespace vash {
@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReglagesTest : ::testing::Test {
-  fs::path dossier = fs::temp_directory_path() / ("vash-ini-" + std::to_string(::getpid()));
+  DossierTemp temp;
+  fs::path dossier = temp.chemin;
   std::string fichier = (dossier / "conf" / "vashmire.ini").string();
-  void TearDown() override { fs::remove_all(dossier); }
   void Ecrit(const std::string& texte) {
     fs::create_directories(dossier / "conf");
     std::ofstream(fichier) << texte;

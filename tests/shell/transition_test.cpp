@@ -2,12 +2,12 @@
 #include "world/transition.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
+#include "shell/shell.h"
 
 namespace vash {
 namespace {
@@ -16,13 +16,8 @@ struct Transition : ::testing::Test {
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
   EtatTransition& t = jeu->transition;
   // A new game writes its first-start slots: keep them out of the working folder.
-  std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / ("vash-tr-" + std::to_string(::getpid()));
-  void SetUp() override {
-    std::filesystem::create_directories(dossier);
-    jeu->dossierSauvegarde = dossier.string();
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier); }
+  DossierTemp dossier;
+  void SetUp() override { jeu->dossierSauvegarde = dossier.chemin; }
 
   void Etape(double dt) {
     jeu->deltaTemps = dt;

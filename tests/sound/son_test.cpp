@@ -2,14 +2,14 @@
 #include "sound/son.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
+#include "commun/wav.h"
 
 namespace vash {
 namespace {
@@ -20,33 +20,15 @@ namespace fs = std::filesystem;
 struct Son : ::testing::Test {
   std::unique_ptr<Jeu> jeu = std::make_unique<Jeu>();
   AudioEnregistreur& audio = *static_cast<AudioEnregistreur*>(jeu->audio);
-  fs::path dossier = fs::temp_directory_path() /
-                     ("vash-son-" + std::to_string(getpid()) + "-" +
-                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  DossierTemp dossier;
   Son() {
-    fs::remove_all(dossier);
-    fs::create_directories(dossier / "snd");
-    jeu->dossierDonnees = dossier.string();
+    fs::create_directories(dossier.Fichier("snd"));
+    jeu->dossierDonnees = dossier.chemin;
   }
-  ~Son() override { fs::remove_all(dossier); }
   // A WAV header with the given RIFF size and rate, followed by nothing.
   std::string Entete(const std::string& nom, uint32_t taille, uint32_t frequence) {
-    const std::string chemin = (dossier / nom).string();
-    std::ofstream w(chemin, std::ios::binary);
-    const auto mot = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) w.put(char((v >> (8 * i)) & 0xFF));
-    };
-    w << "RIFF";
-    mot(taille);
-    w << "WAVEfmt ";
-    mot(16);
-    mot(0x00010001);
-    mot(frequence);
-    mot(frequence * 2);
-    mot(0x00100002);
-    w << "data";
-    mot(taille - 36);
-    return chemin;
+    dossier.Ecrit(nom, EnteteWav(taille, frequence));
+    return dossier.Fichier(nom);
   }
 };
 
@@ -111,9 +93,9 @@ TEST_F(Son, AVoiceLinePlaysAtTheVoiceVolumeAndLastsWhatItsHeaderSays) {
     EXPECT_EQ(audio.voix.back(), f);
     EXPECT_EQ(audio.volumeVoix, 0);
   }
-  EXPECT_EQ(ChargeVoix(*jeu, (dossier / "absent.wav").string()), 0) << "a missing line is silent";
-  std::ofstream(dossier / "court.wav") << "RIFF";
-  EXPECT_EQ(ChargeVoix(*jeu, (dossier / "court.wav").string()), 0) << "a truncated header too";
+  EXPECT_EQ(ChargeVoix(*jeu, dossier.Fichier("absent.wav")), 0) << "a missing line is silent";
+  dossier.Ecrit("court.wav", "RIFF");
+  EXPECT_EQ(ChargeVoix(*jeu, dossier.Fichier("court.wav")), 0) << "a truncated header too";
 }
 
 }  // namespace

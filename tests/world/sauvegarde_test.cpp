@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "world/dossier_temp.h"
+#include "commun/dossier_temp.h"
 #include "world/monde_fixture.h"
 #include "world/sauvegarde_fichier.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include "world/dossier_temp.h"
+#include "commun/dossier_temp.h"
 #include "world/monde_fixture.h"
 #include "world/sauvegarde_fichier.h"
 
@@ -87,6 +87,15 @@ class SauvegardesCorrompues : public ::testing::Test {
     // Bad slots are shown as unreadable, never as a zone.
     LitTitresSauvegardes(*autre);
     EXPECT_EQ(autre->titresSauvegardes[1], ":: ILLISIBLE");
+  }
+
+  // After failed saves: slot 1 still holds `avant`, what was saved there first, and loads.
+  void VerifieSlot1(const std::string& avant) {
+    EXPECT_EQ(dossier.Lit("save1.dat"), avant);
+    auto autre = JeuGraine(2);
+    autre->dossierSauvegarde = dossier.chemin;
+    ASSERT_TRUE(ChargerPartie(*autre, "save1.dat"));
+    EXPECT_EQ(autre->joueur.zoneCourante, 3);
   }
 
   DossierTemp dossier;
@@ -210,13 +219,8 @@ TEST_F(SauvegardesCorrompues, SavingToAReadOnlyFolderFailsAndKeepsTheSlots) {
     EXPECT_FALSE(SauverPartie(*jeu, slot)) << slot;
     EXPECT_EQ(jeu->messageCourant, "Impossible de sauvegarder la partie") << slot;
   }
-  EXPECT_EQ(dossier.Lit("save1.dat"), avant);
   EXPECT_FALSE(dossier.Existe("save3.dat"));
-  // The slot still loads as it was saved.
-  auto autre = JeuGraine(2);
-  autre->dossierSauvegarde = dossier.chemin;
-  ASSERT_TRUE(ChargerPartie(*autre, "save1.dat"));
-  EXPECT_EQ(autre->joueur.zoneCourante, 3);
+  VerifieSlot1(avant);
 }
 
 TEST_F(SauvegardesCorrompues, SavingToAFullDiskFailsAndKeepsTheSlots) {
@@ -232,12 +236,8 @@ TEST_F(SauvegardesCorrompues, SavingToAFullDiskFailsAndKeepsTheSlots) {
     EXPECT_EQ(jeu->messageCourant, "Impossible de sauvegarder la partie") << slot;
     EXPECT_FALSE(dossier.Existe(std::string(slot) + ".tmp")) << slot;
   }
-  EXPECT_EQ(dossier.Lit("save1.dat"), avant);
   EXPECT_FALSE(dossier.Existe("save2.dat"));
-  auto autre = JeuGraine(2);
-  autre->dossierSauvegarde = dossier.chemin;
-  ASSERT_TRUE(ChargerPartie(*autre, "save1.dat"));
-  EXPECT_EQ(autre->joueur.zoneCourante, 3);
+  VerifieSlot1(avant);
 }
 
 }  // namespace
