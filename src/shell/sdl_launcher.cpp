@@ -112,6 +112,17 @@ bool DansBouton(int x, int y) {
   return SDL_PointInRect(&p, &BOUTON);
 }
 
+// The size is the window's outer size, frame included: where the window system tells the
+// frame's size, the drawing area is what is left inside it.
+void TailleExterieure(SDL_Window* fenetre, const SDL_Rect& taille) {
+  int haut = 0, gauche = 0, bas = 0, droite = 0;
+  if (SDL_GetWindowBordersSize(fenetre, &haut, &gauche, &bas, &droite) != 0) return;
+  const int l = taille.w - gauche - droite, h = taille.h - haut - bas;
+  if (l <= 0 || h <= 0 || (l == taille.w && h == taille.h)) return;
+  SDL_SetWindowSize(fenetre, l, h);
+  SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 }  // namespace
 
 SDL_Rect TailleLanceur() {
@@ -145,9 +156,13 @@ void DessineLanceur(SDL_Renderer* rendu, int numero, const std::string& dossierD
 
 bool MontreFenetreLanceur(int numero, const std::string& dossierDonnees) {
   const SDL_Rect taille = TailleLanceur();
-  SDL_Window* fenetre = SDL_CreateWindow(Titre(numero), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, taille.w, taille.h, 0);
+  // A utility window: the window systems that know the kind give it no minimise or maximise
+  // button.
+  SDL_Window* fenetre =
+      SDL_CreateWindow(Titre(numero), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, taille.w,
+                       taille.h, SDL_WINDOW_UTILITY);
   if (!fenetre) return true;  // no window system to ask: go on to the game
+  TailleExterieure(fenetre, taille);
   if (SurfaceP icone = Image(dossierDonnees, "icone.bmp")) SDL_SetWindowIcon(fenetre, icone.get());
   SDL_Renderer* rendu = SDL_CreateRenderer(fenetre, -1, 0);
   if (!rendu) rendu = SDL_CreateRenderer(fenetre, -1, SDL_RENDERER_SOFTWARE);

@@ -12,6 +12,13 @@
 namespace vash {
 namespace {
 
+// What the timer saw of the launcher window on the screen.
+struct Vu {
+  Uint32 drapeaux = 0;
+  int l = 0, h = 0;
+};
+Vu vu;
+
 class Lanceur : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -24,6 +31,11 @@ class Lanceur : public ::testing::Test {
   static Uint32 Envoie(Uint32, void* param) {
     auto* suite = static_cast<std::vector<bool>*>(param);
     if (suite->empty()) return 0;
+    for (Uint32 id = 1; id < 64; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+        vu.drapeaux = SDL_GetWindowFlags(w);
+        SDL_GetWindowSize(w, &vu.l, &vu.h);
+      }
     SDL_Event e{};
     if (suite->front()) {
       e.type = SDL_MOUSEBUTTONUP;
@@ -51,6 +63,19 @@ TEST_F(Lanceur, TheGameStartsOnlyAfterBothJouerButtons) {
   EXPECT_TRUE(Joue({true, true}));
   EXPECT_FALSE(Joue({true, false}));  // Jouer then closing the mailing-list notice
   EXPECT_FALSE(Joue({false}));        // closing the first window ends the program
+}
+
+// Utility windows (no minimise or maximise button where the window system knows the kind), of
+// the launcher's outer size: the drawing area is that size less the frame, when there is one.
+TEST_F(Lanceur, TheWindowsAreUtilityWindowsOfTheirOuterSize) {
+  vu = Vu{};
+  Joue({true, true});
+  EXPECT_TRUE(vu.drapeaux & SDL_WINDOW_UTILITY);
+  EXPECT_FALSE(vu.drapeaux & SDL_WINDOW_RESIZABLE);
+  EXPECT_GT(vu.l, TailleLanceur().w * 9 / 10);
+  EXPECT_LE(vu.l, TailleLanceur().w);
+  EXPECT_GT(vu.h, TailleLanceur().h * 8 / 10);
+  EXPECT_LE(vu.h, TailleLanceur().h);
 }
 
 TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
