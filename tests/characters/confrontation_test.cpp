@@ -231,6 +231,33 @@ TEST_F(Combat, AStrikeThatTakesAnAttributeToZeroKillsThePlayerWithTheMessageShow
   EXPECT_DOUBLE_EQ(jeu->flashCibleRouge, 3.0) << "the death flash only, no strike flash";
 }
 
+// Only the priest of zone 5 spares the player: a blow to exactly 0 kills, the black priests of the
+// last zones strike and hurt, and an ordinary creature of zone 5 strikes too.
+TEST_F(Combat, EveryOtherCreatureStrikesAndABlowToExactlyZeroKills) {
+  const struct {
+    Integer zone, espece;
+    Long moral;
+    bool mort;
+  } cas[] = {{3, 4, 5, true},
+             {81, 13, 50, false},
+             {90, 13, 50, false},
+             {99, 13, 50, false},
+             {5, 4, 50, false}};
+  for (const auto& c : cas) {
+    jeu->transition = EtatTransition{};
+    Place(c.zone, c.espece);
+    jeu->joueur.moral = c.moral;
+    p.ataque_moral_ = 5;
+    p.PrepareAtaque(*jeu);
+    alea->tirages = {0.0};  // Moral
+    Pas(1.5);
+    Pas(1.5);
+    EXPECT_EQ(jeu->joueur.moral, c.moral - 5) << c.zone;
+    EXPECT_EQ(jeu->transition.typeTransition == 10, c.mort) << c.zone;
+    EXPECT_NE(jeu->transition.typeTransition, 1) << c.zone << ": no elevator";
+  }
+}
+
 TEST_F(Combat, ThePriestOfZoneFiveCarriesThePlayerAwayWithoutHarm) {
   Place(5, 13);
   const EtatJoueur avant = jeu->joueur;

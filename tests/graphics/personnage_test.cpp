@@ -63,6 +63,24 @@ TEST_F(Personnage, FlameRisesAboveEachTopEdgeButNeverOnRowZero) {
     for (uint16_t c : jeu->texturesFlamme[i]->pixels) ASSERT_EQ(c, 0);
 }
 
+// The next creature's aura starts from black: no flame of the previous one stays.
+TEST_F(Personnage, ASecondInitFlameClearsThePreviousCreaturesFlames) {
+  jeu->textures[25] = Motif(256, 256, [](int, int y) { return y + 1; });
+  jeu->texturesPerso[0] =
+      Motif(512, 512, [](int x, int y) { return x == 3 && y == 300 ? 0xF800 : 0; });
+  p.InitFlame(*jeu);
+  ASSERT_EQ(jeu->texturesFlamme[0]->Pixel(3, 299), 2);
+  jeu->texturesPerso[0] =
+      Motif(512, 512, [](int x, int y) { return x == 9 && y == 200 ? 0xF800 : 0; });
+  p.InitFlame(*jeu);
+  const Texture& f = *jeu->texturesFlamme[0];
+  EXPECT_EQ(f.Pixel(3, 299), 0);
+  EXPECT_EQ(f.Pixel(9, 199), 2);
+  int allumes = 0;
+  for (uint16_t c : f.pixels) allumes += c != 0;
+  EXPECT_EQ(allumes, 200);  // rows 1 to 200: the edge's own row and those above it
+}
+
 TEST_F(Personnage, FlamePixelsPaintedFirstKeepTheirColour) {
   jeu->textures[25] = Motif(256, 256, [](int, int y) { return y + 1; });
   // Two edges in one column, 20 rows apart: the upper one's flame is painted first.

@@ -161,6 +161,20 @@ TEST(Coffres, KeysTrapsAndWhatIsFound) {
   EXPECT_EQ(jeu->joueur.zoneCourante, 72);
 }
 
+// The keys can come in either order: key 1 found second sends the player on just the same.
+TEST(Coffres, KeyOneFoundSecondCallsTheElevatorToZone72) {
+  auto jeu = MondeGraine(4);
+  jeu->joueur.clef2 = VRAI;
+  Place(*jeu, 65, 1, 3);
+  FouillerCoffre(*jeu);
+  EXPECT_EQ(jeu->messageCourant, "Vous trouvez :Clef XI823");
+  EXPECT_TRUE(Vrai(jeu->joueur.clef1));
+  EXPECT_EQ(Ici(*jeu).ascenseur, 72);
+  EXPECT_TRUE(EnTransition(*jeu, 1));
+  PrendreAscenseur(*jeu);
+  EXPECT_EQ(jeu->joueur.zoneCourante, 72);
+}
+
 TEST(Coffres, DrugsAndMasksAreFoundByName) {
   auto jeu = MondeGraine(4);
   Salle& s = jeu->zones[20].salle(2, 2);
