@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "actions_fixture.h"
+#include "base/codes.h"
 #include "commun/dossier_temp.h"
 #include "shell/shell.h"
 
@@ -234,6 +235,41 @@ TEST_F(Actions, MenusLeadFromOneListToTheNext) {
     Choisit(c.texte);
     EXPECT_EQ(jeu->sousMode, c.vers) << c.texte;
     EXPECT_EQ(jeu->premiereAction, 0) << "rebuilt";
+  }
+}
+
+// Each route line takes the chosen dose by its own route: a drug of Confiance (ceiling route
+// raising Courage's ceiling) whose good, bad, neutral and ceiling routes are the four lines.
+TEST_F(Actions, EachRouteLineTakesTheDrugByItsOwnRoute) {
+  Drogue& d = jeu->drogues[7];
+  d.voieBonne = 0;
+  d.voieMauvaise = 1;
+  d.voieNeutre = 2;
+  d.voieMax = 3;
+  d.attribut = 0;     // Confiance
+  d.attributMax = 1;  // Courage
+  d.dose = 10;
+  const struct {
+    const char* ligne;
+    Long confiance, confianceMax, courageMax;
+  } cas[] = {{"Voie orale", 60, 95, 100},
+             {"Voie anale", 65, 90, 100},
+             {"Voie nasale", 50, 100, 100},
+             {"Voie sanguine", 50, 100, 110}};
+  for (const auto& c : cas) {
+    jeu->joueur = EtatJoueur{};
+    jeu->joueur.inventaire.push_back(Objet{GenreObjet::Drogue, 7, FAUX});
+    jeu->joueur.nbObjets = 2;
+    jeu->objetChoisi = 1;
+    Reconstruit(3, SousMode::Voies);
+    Choisit(c.ligne);
+    const EtatJoueur& j = jeu->joueur;
+    EXPECT_EQ(j.confiance, c.confiance) << c.ligne;
+    EXPECT_EQ(j.confianceMax, c.confianceMax) << c.ligne;
+    EXPECT_EQ(j.courageMax, c.courageMax) << c.ligne;
+    EXPECT_EQ(j.moral, 50) << c.ligne;
+    EXPECT_EQ(j.nbObjets, 1) << c.ligne << ": the dose is gone";
+    EXPECT_EQ(jeu->sousMode, SousMode::Salle) << c.ligne;
   }
 }
 

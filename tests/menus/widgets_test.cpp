@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "actions_fixture.h"
+#include "base/codes.h"
 #include "graphics/direct3d.h"
+#include "world/transition.h"
 
 namespace vash {
 namespace {
@@ -58,6 +60,22 @@ TEST_F(Widgets, AClickOnAnArrowMovesOnlyWhileExploring) {
   Image(640, 672, true);
   EXPECT_EQ(jeu->transition.typeTransition, 0);
   EXPECT_EQ(jeu->joueur.salleY, 2) << "the move to the north";
+}
+
+// During a fade a click is heard and nothing else happens: no action runs, no step is taken.
+TEST_F(Widgets, AWidgetClickedDuringATransitionOnlyPlaysItsSound) {
+  jeu->zones[7].salle(2, 3).passageNord = VRAI;
+  ConstruitActions(*jeu);
+  AfficheActions(*jeu);
+  LanceTransition(*jeu, TypeTransition::RetourExploration);
+  jeu->transition.luminosite = 0.5;
+  const EtatTransition transition = jeu->transition;
+  Image(100, 640 + 30, true);  // action line 0: Equipement
+  Image(640, 672, true);       // the north arrow
+  EXPECT_EQ(jeu->sousMode, SousMode::Salle);
+  EXPECT_EQ(jeu->joueur.salleY, 3);
+  EXPECT_EQ(jeu->transition, transition);
+  EXPECT_THAT(Sons(), ElementsAre(10, 8, 10, 8)) << "each click, then the hover";
 }
 
 TEST_F(Widgets, ClickingAnActionLineRunsItsAction) {
