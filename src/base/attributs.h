@@ -15,9 +15,6 @@ constexpr std::array<Attribut, 4> ATTRIBUT_ESPECE = {Attribut::Moral, Attribut::
 // A drug's `attribut` and `attributMax`.
 constexpr std::array<Attribut, 4> ATTRIBUT_DROGUE = {Attribut::Confiance, Attribut::Courage,
                                                      Attribut::Intellect, Attribut::Moral};
-// The four attack lines, in the order the fight offers them.
-constexpr std::array<Attribut, 4> ATTRIBUT_ATTAQUE = {Attribut::Moral, Attribut::Courage,
-                                                      Attribut::Intellect, Attribut::Confiance};
 
 // The player's field and ceiling of each attribute, in the order of the enum.
 struct ChampsAttribut {

@@ -118,7 +118,7 @@ void TailleExterieure(SDL_Window* fenetre, const SDL_Rect& taille) {
   int haut = 0, gauche = 0, bas = 0, droite = 0;
   if (SDL_GetWindowBordersSize(fenetre, &haut, &gauche, &bas, &droite) != 0) return;
   const int l = taille.w - gauche - droite, h = taille.h - haut - bas;
-  if (l <= 0 || h <= 0 || (l == taille.w && h == taille.h)) return;
+  if (l <= 0 || h <= 0) return;
   SDL_SetWindowSize(fenetre, l, h);
   SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

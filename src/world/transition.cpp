@@ -18,6 +18,9 @@ struct Genre {
   void (*action)(Jeu&);
 };
 
+// A kind that fades at the speed of the transition before it.
+constexpr double VITESSE_PRECEDENTE = 0;
+
 void VersExploration(Jeu& jeu) {
   jeu.modeJeu = Mode::Exploration;
   jeu.sousMode = SousMode::Salle;
@@ -46,8 +49,7 @@ const Genre GENRES[] = {
        VersExploration(jeu);
        ConstruitActions(jeu);
      }},
-    // A load fades at the speed of the transition before it.
-    {TypeTransition::Chargement, -1,
+    {TypeTransition::Chargement, VITESSE_PRECEDENTE,
      [](Jeu& jeu) {
        EntrerZone(jeu);
        ConstruitActions(jeu);
@@ -69,7 +71,7 @@ void LanceTransition(Jeu& jeu, Long kind) {
   t.transitionRetour = FAUX;
   t.typeTransition = kind;
   const Genre* g = GenreDe(kind);
-  if (g && g->vitesse > 0) t.vitesseTransition = g->vitesse;
+  if (g && g->vitesse != VITESSE_PRECEDENTE) t.vitesseTransition = g->vitesse;
 }
 
 void GereTransition(Jeu& jeu) {
