@@ -15,6 +15,7 @@
 #include "graphics/gl_device.h"
 #include "shell/chemins.h"
 #include "shell/controle.h"
+#include "shell/sdl_chargement.h"
 #include "shell/sdl_fenetre.h"
 #include "shell/sdl_launcher.h"
 #include "shell/shell.h"
@@ -97,6 +98,7 @@ int Joue(const Options& o) {
   if (!fenetre.Valide()) return 1;
   vash::GlAffichage affichage(fenetre.Fenetre(), fenetre1024);
   affichage.Ajuste(jeu->reglages.aspect == vash::Aspect::Ajuste);
+  fenetre.QuandMontree([&affichage] { vash::MontreChargement(affichage); });
   if (o.controle) affichage.SansCadence();  // time is driven by the commands
   vash::MixerAudio audio;
   vash::MixerMusique musique;

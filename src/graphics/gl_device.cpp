@@ -227,6 +227,11 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     }
   }
   if (!contexte_ && !CreeContexte()) return false;
+  // The mode just set paces the frames when there is no vsync.
+  SDL_DisplayMode m{};
+  if (SDL_GetWindowDisplayMode(fenetre_, &m) == 0 && m.refresh_rate > 0) {
+    periode_ = 1.0 / m.refresh_rate;
+  }
   // The window manager may take a moment to give the window its new size.
   int l = 0, h = 0;
   for (int i = 0; i < 50; ++i) {
@@ -238,7 +243,43 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
   }
   SDL_GL_GetDrawableSize(fenetre_, &l, &h);
   Dimensionne(l, h);
+  // A new size leaves the window's pixels undefined: the label is drawn again over them.
+  if (!etiquette_.pixels.empty()) DessineEtiquette();
   return largeur_ > 0 && hauteur_ > 0;
+}
+
+void GlAffichage::MontreEtiquette(Texture etiquette, int x, int y) {
+  if (!fenetre_ || (!contexte_ && !CreeContexte())) return;
+  etiquette_ = std::move(etiquette);
+  etiquetteX_ = x;
+  etiquetteY_ = y;
+  int l = 0, h = 0;
+  SDL_GL_GetDrawableSize(fenetre_, &l, &h);
+  Dimensionne(l, h);
+  DessineEtiquette();
+}
+
+// A frame of its own, drawn in a state the game never sees.
+void GlAffichage::DessineEtiquette() {
+  const Dessin avant = etat_;
+  etat_ = Dessin{};
+  etat_.vue[2] = largeur_;
+  etat_.vue[3] = hauteur_;
+  Televerse(etiquette_);
+  image_.clear();
+  Clear();
+  SetTexture(&etiquette_);
+  const float x0 = float(etiquetteX_), y0 = float(etiquetteY_);
+  const float x1 = x0 + float(etiquette_.largeur), y1 = y0 + float(etiquette_.hauteur);
+  QuadTL q{};
+  q[0].x = x0, q[0].y = y0, q[0].tu = 0, q[0].tv = 0;
+  q[1].x = x1, q[1].y = y0, q[1].tu = 1, q[1].tv = 0;
+  q[2].x = x0, q[2].y = y1, q[2].tu = 0, q[2].tv = 1;
+  q[3].x = x1, q[3].y = y1, q[3].tu = 1, q[3].tv = 1;
+  DrawPrimitive(q);
+  SetTexture(nullptr);
+  Flip();
+  etat_ = avant;
 }
 
 // Stretched, the game's screen is the whole drawable; fitted, the largest 4:3 rectangle in its
@@ -290,10 +331,6 @@ bool GlAffichage::CreeContexte() {
   }
   vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
   if (!cadence_) SDL_GL_SetSwapInterval(0);
-  SDL_DisplayMode m{};
-  if (SDL_GetWindowDisplayMode(fenetre_, &m) == 0 && m.refresh_rate > 0) {
-    periode_ = 1.0 / m.refresh_rate;
-  }
 
   const GLuint vs = Compile(GL_VERTEX_SHADER, SOURCE_SOMMETS);
   for (size_t v = 0; v < programmes_.size(); ++v) {
@@ -364,6 +401,10 @@ bool GlAffichage::BeginScene() {
   // so that the frame loop restarts the music.
   if (cadence_ && Perdu(fenetre_)) perdu_ = true;
   if (!contexte_ || perdu_) return false;
+  if (!etiquette_.pixels.empty()) {
+    Libere(etiquette_);
+    etiquette_ = Texture{};
+  }
   if (!aLiberer_->empty()) {
     glDeleteTextures(GLsizei(aLiberer_->size()), aLiberer_->data());
     aLiberer_->clear();

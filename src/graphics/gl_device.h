@@ -49,6 +49,11 @@ class GlAffichage : public Affichage {
 
   bool Capture(const std::string& cheminPng) override;
 
+  // Shows `etiquette` alone on a black window at (x, y) until the game's first frame, drawn
+  // again when the set-up resizes the window. Opens the context early when needed; without
+  // one nothing shows.
+  void MontreEtiquette(Texture etiquette, int x, int y);
+
   bool ChoisitPleinEcran(bool plein) override;
   bool PleinEcran() const override { return !fenetre1024_; }
   int DecalageX() const override { return decX_; }
@@ -70,6 +75,7 @@ class GlAffichage : public Affichage {
 
  private:
   bool CreeContexte();
+  void DessineEtiquette();
   void Dimensionne(int largeurDessin, int hauteurDessin);
   void Dessine(const Dessin& d);
   void Vide();
@@ -106,6 +112,8 @@ class GlAffichage : public Affichage {
   std::shared_ptr<std::vector<uint32_t>> aLiberer_;  // textures gone since the last frame
   uint64_t dernierFlip_ = 0;                         // performance counter at the last present
   double periode_ = 1.0 / 60.0;
+  Texture etiquette_;  // shown until the first frame begins
+  int etiquetteX_ = 0, etiquetteY_ = 0;
 };
 
 }  // namespace vash

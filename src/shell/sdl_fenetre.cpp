@@ -1,6 +1,7 @@
 #include "shell/sdl_fenetre.h"
 
 #include <iostream>
+#include <utility>
 
 #include "base/jeu.h"
 #include "shell/shell.h"
@@ -102,6 +103,7 @@ void SdlFenetre::Montre(bool visible) {
   if (visible) {
     SDL_ShowWindow(fenetre_);
     SDL_RaiseWindow(fenetre_);
+    if (quandMontree_) std::exchange(quandMontree_, nullptr)();
   } else {
     SDL_HideWindow(fenetre_);
   }

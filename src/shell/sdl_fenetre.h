@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "base/plateforme.h"
@@ -28,6 +29,9 @@ class SdlFenetre : public Fenetre {
   void MessageErreur(const std::string& texte) override;
   void Montre(bool visible) override;
 
+  // Runs once, when the window first appears (the loading label is drawn then).
+  void QuandMontree(std::function<void()> f) { quandMontree_ = std::move(f); }
+
   SDL_Window* Fenetre() const { return fenetre_; }
   bool Valide() const { return fenetre_ != nullptr; }
 
@@ -37,6 +41,7 @@ class SdlFenetre : public Fenetre {
 
   SDL_Window* fenetre_ = nullptr;
   SDL_Cursor* curseur_ = nullptr;  // the game's pointer is a cross
+  std::function<void()> quandMontree_;
 };
 
 }  // namespace vash
