@@ -1,7 +1,9 @@
 // The player's attacks, the black priest's order and the creature's strike cycle.
 #include <gmock/gmock.h>
 
+#include "base/codes.h"
 #include "combat_fixture.h"
+#include "world/transition.h"
 
 namespace vash {
 namespace {
@@ -129,6 +131,40 @@ TEST_F(Combat, TheThirdPriestCallsTheElevatorToZoneHundredAndTheFourthDoesNot) {
     EXPECT_EQ(jeu->joueur.pretresVaincus, avant + 1);
     EXPECT_EQ(SalleCourante().ascenseur, avant == 2 ? 100 : 0);
     EXPECT_EQ(jeu->transition.typeTransition, avant == 2 ? 1 : 6);
+  }
+}
+
+// The black priests of the last zones, fought as a player does: each of the first two attacks
+// draws a blow, the last one wins, and nothing strikes after it.
+TEST_F(Combat, APriestBeatenByTheLastAttackStrikesNoMore) {
+  for (Integer zone : {81, 90, 99}) {
+    jeu->transition = EtatTransition{};
+    jeu->joueur.pretresVaincus = 0;
+    jeu->joueur.moral = jeu->joueur.courage = jeu->joueur.intellect = jeu->joueur.confiance = 50;
+    Place(zone, 13);
+    alea->tirages = {0.0};  // every blow at Moral
+    for (Attaque a : {COURAGE, CONFIANCE}) {
+      Lance(p, *jeu, a);
+      for (int i = 0; i < 20 && jeu->sousMode != SousMode::Combat; ++i) Pas(0.5);
+      ASSERT_EQ(jeu->sousMode, SousMode::Combat) << zone << ": the turn comes back";
+    }
+    EXPECT_EQ(jeu->joueur.moral, 50 - 2 * 7) << zone;
+    Lance(p, *jeu, MORAL);
+    ASSERT_EQ(SalleCourante().espece, -1) << zone;
+    EXPECT_EQ(p.etat, Cycle::Apres) << zone;
+    EXPECT_LE(p.minuterie, 0) << zone << ": no countdown left to run";
+    EXPECT_EQ(jeu->sousMode, SousMode::Combat) << zone;
+    const EtatJoueur avant = jeu->joueur;
+    const size_t sons = Audio().joues.size();
+    for (int i = 0; i < 20; ++i) Pas(0.5);
+    EXPECT_EQ(jeu->joueur, avant) << zone;
+    EXPECT_EQ(Audio().joues.size(), sons) << zone;
+    EXPECT_EQ(jeu->sousMode, SousMode::Combat) << zone;
+    // Back in the room, the fight is over.
+    jeu->deltaTemps = 0.05;
+    for (int i = 0; i < 200 && Vrai(jeu->transition.transitionAction); ++i) GereTransition(*jeu);
+    EXPECT_EQ(jeu->modeJeu, Mode::Exploration) << zone;
+    EXPECT_EQ(jeu->sousMode, SousMode::Salle) << zone;
   }
 }
 
