@@ -38,7 +38,7 @@ class AffichageEnregistreur : public Affichage {
     return sceneOk;
   }
   void Clear() override {}
-  void EndScene() override {}
+  void EndScene() override { dessinsAvantFin = int(appels.size()); }
   bool Flip() override {
     ++flips;
     if (!flipOk) return false;
@@ -97,6 +97,7 @@ class AffichageEnregistreur : public Affichage {
   uint32_t dernierId = 0;
   int televersements = 0;
   int images = 0;
+  int dessinsAvantFin = -1;  // the draws made before the last EndScene
 
  private:
   template <class Q>
