@@ -152,4 +152,26 @@ TEST_F(Effets, FlyThroughDrawsFloorCeilingMaskAndOverlayInTheBand) {
   EXPECT_NEAR(z, 1999.5f, 1e-2);
 }
 
+// The fly-through computes its whole effect texture, and darkens with the screen.
+TEST_F(Effets, TheFlyThroughFillsEveryRowAndDarkensWithTheScreen) {
+  Taille(1024, 768);
+  jeu->textures[22] = Motif(512, 512, [](int x, int y) { return Marque(x, y) | 1; });
+  jeu->textures[23] = Unie(16, 16);
+  jeu->textures[24] = Unie(16, 16);
+  jeu->transition.luminosite = 0;
+  jeu->deltaTemps = 0.02;
+  Image();
+  EffetFond(*jeu);
+  const Texture& t = *jeu->texturePlasma;
+  for (int y = 0; y < 128; ++y) {
+    int vides = 0;
+    for (int x = 0; x < 128; ++x) vides += t.Pixel(x, y) == 0;
+    EXPECT_EQ(vides, 0) << "row " << y;
+  }
+  ASSERT_EQ(appels().size(), 4u);
+  for (const auto& s : std::get<QuadL>(appels()[0].quad)) EXPECT_EQ(s.diffuse & 0xFFFFFFu, 0u);
+  for (const auto& s : std::get<QuadL>(appels()[1].quad)) EXPECT_EQ(s.diffuse & 0xFFFFFFu, 0u);
+  EXPECT_EQ(appels()[3].tl()[0].diffuse & 0xFFFFFFu, 0u) << "the veil";
+}
+
 }  // namespace vash::test

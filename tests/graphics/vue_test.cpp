@@ -1,5 +1,7 @@
 #include "screen/vue.h"
 
+#include <algorithm>
+
 #include "fixture.h"
 #include "graphics/fx.h"
 
@@ -105,6 +107,34 @@ TEST_F(Vue, FaceToFaceAddsThePanoramaOntoTheFlamesOnlyWhenTheyBurn) {
     EXPECT_EQ(gauche.blend, additif);
     EXPECT_EQ(appels()[premier + 2].texture, jeu->textureTunnel.get());
     EXPECT_EQ(appels()[premier + 2].dest, Melange::InvSrcColor);
+  }
+}
+
+TEST_F(Vue, AtLuminosityZeroThePanoramaTheRoomAndTheBandsAreBlack) {
+  const Texture* montrees[] = {jeu->textures[7].get(), jeu->textures[70].get(),
+                               jeu->textureTunnel.get(), jeu->texturePlasma.get(),
+                               jeu->textureSalle.get()};
+  const struct {
+    Integer mode, contenu;
+    size_t dessins;  // panorama, band, room
+  } cas[] = {{3, 1, 4}, {3, 2, 4}, {3, 0, 3}, {4, 3, 3}};
+  jeu->transition.luminosite = 0;
+  for (const auto& c : cas) {
+    jeu->modeJeu = c.mode;
+    Contenu(c.contenu);
+    Image();
+    AfficheJeu(*jeu);
+    size_t vus = 0;
+    for (const auto& a : appels()) {
+      if (std::find(std::begin(montrees), std::end(montrees), a.texture) == std::end(montrees))
+        continue;
+      ++vus;
+      for (const SommetTL& s : a.tl()) {
+        EXPECT_EQ(s.diffuse & 0xFFFFFFu, 0u) << c.mode << ' ' << c.contenu;
+        EXPECT_EQ(s.specular & 0xFFFFFFu, 0u) << c.mode << ' ' << c.contenu;
+      }
+    }
+    EXPECT_EQ(vus, c.dessins) << c.mode << ' ' << c.contenu;
   }
 }
 
