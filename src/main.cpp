@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,8 +16,10 @@
 #include "graphics/gl_device.h"
 #include "shell/chemins.h"
 #include "shell/controle.h"
+#include "shell/enregistreur.h"
 #include "shell/sdl_chargement.h"
 #include "shell/sdl_fenetre.h"
+#include "shell/sdl_identite.h"
 #include "shell/sdl_launcher.h"
 #include "shell/shell.h"
 #include "sound/mixer_audio.h"
@@ -32,6 +35,7 @@ struct Options {
   std::optional<uint64_t> graine;
   std::string donnees;
   std::string sauvegardes;
+  std::string enregistrement;
 };
 
 std::string SansBarreFinale(std::string d) {
@@ -79,6 +83,23 @@ uint64_t GraineHorloge() {
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// A session played while every event and frame is written to `fichier`.
+int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge,
+               const std::string& fichier, const vash::EnteteEnregistrement& entete) {
+  std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
+  if (!sortie) {
+    std::cerr << "vashmire: cannot write the recording " << fichier << '\n';
+    return 1;
+  }
+  vash::Enregistreur enregistreur(sortie, horloge);
+  enregistreur.Entete(entete);
+  jeu.horloge = &enregistreur.HorlogeJeu();
+  fenetre.Enregistre(&enregistreur);
+  vash::LanceJeu(jeu, [&enregistreur] { enregistreur.Image(); });
+  fenetre.Enregistre(nullptr);
+  return 0;
+}
+
 int Joue(const Options& o) {
   const vash::ChoixChemins chemins = Chemins(o);
   auto jeu = std::make_unique<vash::Jeu>();
@@ -92,7 +113,8 @@ int Joue(const Options& o) {
 
   if (!o.controle && !o.sansLanceur && !vash::LanceFenetresLanceur(jeu->dossierDonnees)) return 0;
 
-  vash::AleatoireStd alea(o.graine ? *o.graine : GraineHorloge());
+  const uint64_t graine = o.graine ? *o.graine : GraineHorloge();
+  vash::AleatoireStd alea(graine);
   vash::SdlHorloge horloge;
   vash::SdlFenetre fenetre(fenetre1024, jeu->dossierDonnees);
   if (!fenetre.Valide()) return 1;
@@ -110,8 +132,13 @@ int Joue(const Options& o) {
   if (!o.controle) {
     jeu->horloge = &horloge;
     jeu->fenetre = &fenetre;
-    vash::LanceJeu(*jeu);
-    return 0;
+    if (o.enregistrement.empty()) {
+      vash::LanceJeu(*jeu);
+      return 0;
+    }
+    return Enregistre(*jeu, fenetre, horloge, o.enregistrement,
+                      {VASH_VERSION, graine, jeu->dossierDonnees,
+                       vash::IdentiteDossier(jeu->dossierDonnees), fenetre1024});
   }
   vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
   jeu->fenetre = &controle;
@@ -143,6 +170,10 @@ int Lance(int argc, char** argv) {
   app.add_flag("--control", o.controle,
                "Drive the game from standard input, one command a line, answered in JSON");
   app.add_flag("--paths", o.chemins, "Print the folders in use and exit");
+  app.add_option("--record", o.enregistrement,
+                 "Write the session to FILE as control-mode commands, to replay it with "
+                 "--control --seed N < FILE")
+      ->excludes("--control");
   CLI11_PARSE(app, argc, argv);
   if (o.chemins) {
     MontreChemins(Chemins(o));

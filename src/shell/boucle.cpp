@@ -121,9 +121,12 @@ void TermineJeu(Jeu& jeu) {
   jeu.fenetre->Montre(false);
 }
 
-void LanceJeu(Jeu& jeu) {
+void LanceJeu(Jeu& jeu, const std::function<void()>& avantImage) {
   if (!DemarreJeu(jeu)) return;
-  while (jeu.jeuEnCours) UneImage(jeu);
+  while (jeu.jeuEnCours) {
+    if (avantImage) avantImage();
+    UneImage(jeu);
+  }
   TermineJeu(jeu);
 }
 

@@ -83,6 +83,8 @@ std::string ModeControle::Pas(long n, double dt) {
 }
 
 std::string ModeControle::Execute(const std::string& ligne) {
+  // A comment (the head of a recorded session) is read and not answered.
+  if (!ligne.empty() && ligne[0] == '#') return {};
   std::istringstream in(ligne);
   std::string commande;
   in >> commande;

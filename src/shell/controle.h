@@ -22,7 +22,8 @@ class ModeControle : public Fenetre {
                Fenetre* reelle);
   // Reads and runs commands until the end of input, `quit` or the end of the game.
   void Boucle();
-  // Runs one command and returns its answer (one line of JSON, without the newline).
+  // Runs one command and returns its answer (one line of JSON, without the newline); a line
+  // that starts with # is a comment, left unanswered.
   std::string Execute(const std::string& ligne);
 
   void TraiteEvenements(Jeu& jeu) override;

@@ -41,38 +41,60 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       SDL_GL_GetDrawableSize(fenetre_, &lp, &hp);
       const double kx = lf > 0 && lp > 0 ? double(lp) / lf : 1.0;
       const double ky = hf > 0 && hp > 0 ? double(hp) / hf : 1.0;
-      EvenementSouris(jeu, e.motion.x * kx, e.motion.y * ky);
+      const double x = e.motion.x * kx, y = e.motion.y * ky;
+      if (enregistreur_) enregistreur_->Souris(x, y);
+      EvenementSouris(jeu, x, y);
       break;
     }
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) EvenementClic(jeu);
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      if (enregistreur_) enregistreur_->Clic();
+      EvenementClic(jeu);
       break;
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
       const SDL_Keycode k = e.key.keysym.sym;
-      if (k == SDLK_F12) EvenementTouche(jeu, Touche::Capture);
+      if (k == SDLK_F12) Appuie(jeu, Touche::Capture);
       if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))
-        EvenementTouche(jeu, Touche::PleinEcran);
+        Appuie(jeu, Touche::PleinEcran);
       break;
     }
     case SDL_QUIT:
-      // Closing the window ends the program as quitting does, without saving.
-      jeu.jeuEnCours = false;
+      Ferme(jeu);
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         RetientPointeur(true);
+        if (enregistreur_) enregistreur_->Focus(true);
         EvenementFocusGagne(jeu);
       }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         RetientPointeur(false);
+        if (enregistreur_) enregistreur_->Focus(false);
         EvenementFocusPerdu(jeu);
       }
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) jeu.jeuEnCours = false;
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) Ferme(jeu);
       break;
     default:
       break;
   }
+}
+
+void SdlFenetre::Appuie(Jeu& jeu, Touche t) {
+  if (enregistreur_) enregistreur_->Appuie(t);
+  EvenementTouche(jeu, t);
+}
+
+// Closing the window ends the program as quitting does, without saving. A close during the
+// set-up, before the loop runs, ends it at the first frame.
+void SdlFenetre::Ferme(Jeu& jeu) {
+  if (!jeu.jeuEnCours) {
+    fermeture_ = true;
+    return;
+  }
+  fermeture_ = false;
+  if (enregistreur_) enregistreur_->Ferme(jeu);
+  jeu.jeuEnCours = false;
 }
 
 // Full screen and focused, the pointer stays inside the game; it is free as soon as the focus
@@ -86,6 +108,7 @@ void SdlFenetre::RetientPointeur(bool focus) {
 void SdlFenetre::TraiteEvenements(Jeu& jeu) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Traite(jeu, e);
+  if (fermeture_ && jeu.jeuEnCours) Ferme(jeu);
 }
 
 void SdlFenetre::AttendEvenement(Jeu& jeu) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/plateforme.h"
+#include "shell/enregistreur.h"
 
 namespace vash {
 
@@ -29,6 +30,8 @@ class SdlFenetre : public Fenetre {
   void MessageErreur(const std::string& texte) override;
   void Montre(bool visible) override;
 
+  // Every event the player makes is written to `e` too (nullptr: no recording).
+  void Enregistre(Enregistreur* e) { enregistreur_ = e; }
   // Runs once, when the window first appears (the loading label is drawn then).
   void QuandMontree(std::function<void()> f) { quandMontree_ = std::move(f); }
 
@@ -38,10 +41,14 @@ class SdlFenetre : public Fenetre {
  private:
   void Traite(Jeu& jeu, const SDL_Event& e);
   void RetientPointeur(bool focus);
+  void Appuie(Jeu& jeu, Touche t);
+  void Ferme(Jeu& jeu);
 
   SDL_Window* fenetre_ = nullptr;
   SDL_Cursor* curseur_ = nullptr;  // the game's pointer is a cross
   std::function<void()> quandMontree_;
+  Enregistreur* enregistreur_ = nullptr;
+  bool fermeture_ = false;  // closed during the set-up
 };
 
 }  // namespace vash

@@ -1,6 +1,7 @@
 // The run, its frame loop and the screen transitions; the game state's shared operations.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/types.h"
@@ -15,8 +16,9 @@ bool DemarreJeu(Jeu& jeu);
 void UneImage(Jeu& jeu);
 // The end of a run: the display and the window go.
 void TermineJeu(Jeu& jeu);
-// The whole life of a run: set-up, frames while jeuEnCours, end.
-void LanceJeu(Jeu& jeu);
+// The whole life of a run: set-up, frames while jeuEnCours, end; `avantImage` runs before
+// each frame.
+void LanceJeu(Jeu& jeu, const std::function<void()>& avantImage = nullptr);
 
 // Window events.
 void EvenementClic(Jeu& jeu);
