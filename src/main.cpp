@@ -1,6 +1,12 @@
 // Vashmire: the command line, then the launcher windows or the game.
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -53,7 +59,11 @@ vash::ChoixChemins Chemins(const Options& o) {
   char* pref = SDL_GetPrefPath("", "vashmire");
   s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);
+#ifdef _WIN32
+  s.configuration = s.utilisateur;  // %APPDATA%\vashmire, where Windows keeps a user's settings
+#else
   s.configuration = vash::DossierConfiguration(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+#endif
   return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
 }
 
@@ -111,6 +121,10 @@ int Joue(const Options& o) {
     vash::LanceJeu(*jeu);
     return 0;
   }
+#ifdef _WIN32
+  // One answer a line, ended by LF alone, as on every other system.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
   jeu->fenetre = &controle;
   if (!vash::DemarreJeu(*jeu)) return 1;

@@ -10,7 +10,11 @@ namespace fs = std::filesystem;
 
 std::string NomCapture(std::time_t t) {
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   char nom[64];
   std::strftime(nom, sizeof nom, "vashmire-%Y%m%d-%H%M%S.png", &local);
   return nom;

@@ -1,7 +1,7 @@
 #include "shell/chemins.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 namespace vash {
 
@@ -54,9 +54,7 @@ bool Inscriptible(const std::string& dossier) {
   std::error_code ec;
   if (dossier.empty() || !fs::is_directory(dossier, ec)) return false;
   const fs::path essai = fs::path(dossier) / ".vashmire-essai";
-  FILE* f = std::fopen(essai.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
+  if (!std::ofstream(essai, std::ios::binary)) return false;
   fs::remove(essai, ec);
   return true;
 }
