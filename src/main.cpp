@@ -39,8 +39,16 @@ struct Options {
   std::string sauvegardes;
 };
 
+// SDL ends its folders with a separator (a backslash on Windows); a drive's root keeps its own.
 std::string SansBarreFinale(std::string d) {
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
+#ifdef _WIN32
+  const auto separateur = [](char c) { return c == '/' || c == '\\'; };
+  const size_t racine = d.size() > 1 && d[1] == ':' ? 3 : 1;
+#else
+  const auto separateur = [](char c) { return c == '/'; };
+  const size_t racine = 1;
+#endif
+  while (d.size() > racine && separateur(d.back())) d.pop_back();
   return d;
 }
 
@@ -52,10 +60,12 @@ vash::ChoixChemins Chemins(const Options& o) {
   char* base = SDL_GetBasePath();
   s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
+#ifndef _WIN32  // on Windows the data is always beside the program
   // Beside the program's folder first, so that an installed tree can be moved as a whole.
   s.installe = {
       (std::filesystem::path(s.programme) / ".." / VASH_DATA_RELATIF).lexically_normal().string(),
       VASH_DATA_DIR};
+#endif
   char* pref = SDL_GetPrefPath("", "vashmire");
   s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);

@@ -2,13 +2,13 @@
 ; Windows lists, and /S for a silent install (/D=<folder> to choose the folder).
 ; makensis -DVERSION=<x.y.z> -DJEU=<the game's folder> -DICONE=<.ico> -DFICHIERS=<fichiers.nsh>
 ;          -DSORTIE=<setup.exe> vashmire.nsi
-Unicode true
+; A 64-bit installer, like the game: it runs where the game runs, and under a Wine that has no
+; 32-bit side.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
-!include "LogicLib.nsh"
 
 !define CLE_DESINSTALLATION "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vashmire"
 
@@ -35,10 +35,6 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "Vashmire"
 !insertmacro MUI_LANGUAGE "French"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "Vashmire demande une version 64 bits de Windows."
-    Abort
-  ${EndIf}
   SetRegView 64
 FunctionEnd
 

@@ -78,7 +78,7 @@ TEST_F(TrouveImageTest, PrefersTheBitmapAndWritesNoTemporaryFile) {
 
 TEST_F(TrouveImageTest, ConvertsAJpegThroughTheTemporaryBitmap) {
   Ecrit(dossier / "b.jpg", true);
-  EXPECT_EQ(TrouveImage(*jeu, (dossier / "b").string()), Temp().string());
+  EXPECT_EQ(fs::path(TrouveImage(*jeu, (dossier / "b").string())), Temp());
   EXPECT_TRUE(fs::exists(Temp()));
 }
 
