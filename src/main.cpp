@@ -4,12 +4,20 @@
 #include <malloc.h>
 #endif
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -143,7 +151,23 @@ int Joue(const Options& o) {
   return 0;
 }
 
+#ifdef _WIN32
+// The program has no console of its own (none opens when it starts from Explorer). Started from
+// one (cmd, PowerShell), it writes into that one, so that --help, --version and --paths show;
+// output already sent to a file or a pipe stays there.
+void ConsoleDuParent() {
+  if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  // std::cout and std::cerr write through these two.
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 int Lance(int argc, char** argv) {
+#ifdef _WIN32
+  ConsoleDuParent();
+#endif
 #ifdef __GLIBC__
   // Pictures are decoded into large buffers that come and go with every room and character.
   // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut
