@@ -5,23 +5,40 @@ Run under Xvfb at 1024 x 768, full screen:
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" \
       bench/fps_ecran.py build/game/vashmire [DATA_DIR]
 
+Several programs are measured in turn, in one run; a Windows one (.exe) runs under Wine
+(wine64, or $WINE), in the Wine prefix of $WINEPREFIX:
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" \
+      bench/fps_ecran.py build/game/vashmire build-win/game/vashmire.exe
+
 The game runs in control mode (frames are not paced there), so this is the rate the machine can
 draw: first the guide's greeting (face to face), then the first room (exploring). Wall-clock
 rates depend on the machine's load; the rate from the process's CPU time is steadier.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
 
 
-def main():
-    binaire = sys.argv[1]
+def wine():
+    for w in (os.environ.get("WINE"), shutil.which("wine64"), "/usr/lib/wine/wine64"):
+        if w and os.path.exists(w):
+            return w
+    sys.exit("no wine64 found")
+
+
+def mesure_programme(binaire, donnees):
     args = [binaire, "--control", "--skip-launcher", "--seed", "3"]
-    if len(sys.argv) > 2:
-        args += ["--data", sys.argv[2]]
+    if donnees:
+        args += ["--data", donnees]
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    if binaire.endswith(".exe"):
+        # Wine's loader runs the program in the process it starts, so /proc still sees its CPU.
+        args.insert(0, wine())
+        env.update(SDL_VIDEODRIVER="windows", WINEDEBUG="-all")
+    print(binaire)
     p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
 
     def commande(c):
@@ -59,6 +76,13 @@ def main():
     mesure("exploring (mode %d)" % commande("state")["modeJeu"])
     commande("quit")
     p.wait()  # before the X server goes
+
+
+def main():
+    binaires = [a for a in sys.argv[1:] if not os.path.isdir(a)]
+    donnees = next((a for a in sys.argv[1:] if os.path.isdir(a)), None)
+    for b in binaires:
+        mesure_programme(b, donnees)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,23 @@
 // Vashmire: the command line, then the launcher windows or the game.
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -38,8 +52,16 @@ struct Options {
   std::string enregistrement;
 };
 
+// SDL ends its folders with a separator (a backslash on Windows); a drive's root keeps its own.
 std::string SansBarreFinale(std::string d) {
-  while (d.size() > 1 && d.back() == '/') d.pop_back();
+#ifdef _WIN32
+  const auto separateur = [](char c) { return c == '/' || c == '\\'; };
+  const size_t racine = d.size() > 1 && d[1] == ':' ? 3 : 1;
+#else
+  const auto separateur = [](char c) { return c == '/'; };
+  const size_t racine = 1;
+#endif
+  while (d.size() > racine && separateur(d.back())) d.pop_back();
   return d;
 }
 
@@ -51,14 +73,20 @@ vash::ChoixChemins Chemins(const Options& o) {
   char* base = SDL_GetBasePath();
   s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
+#ifndef _WIN32  // on Windows the data is always beside the program
   // Beside the program's folder first, so that an installed tree can be moved as a whole.
   s.installe = {
       (std::filesystem::path(s.programme) / ".." / VASH_DATA_RELATIF).lexically_normal().string(),
       VASH_DATA_DIR};
+#endif
   char* pref = SDL_GetPrefPath("", "vashmire");
   s.utilisateur = SansBarreFinale(pref ? pref : s.programme);
   SDL_free(pref);
+#ifdef _WIN32
+  s.configuration = s.utilisateur;  // %APPDATA%\vashmire, where Windows keeps a user's settings
+#else
   s.configuration = vash::DossierConfiguration(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+#endif
   return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
 }
 
@@ -140,6 +168,10 @@ int Joue(const Options& o) {
                       {VASH_VERSION, graine, jeu->dossierDonnees,
                        vash::IdentiteDossier(jeu->dossierDonnees), fenetre1024});
   }
+#ifdef _WIN32
+  // One answer a line, ended by LF alone, as on every other system.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
   jeu->fenetre = &controle;
   if (!vash::DemarreJeu(*jeu)) return 1;
@@ -148,7 +180,23 @@ int Joue(const Options& o) {
   return 0;
 }
 
+#ifdef _WIN32
+// The program has no console of its own (none opens when it starts from Explorer). Started from
+// one (cmd, PowerShell), it writes into that one, so that --help, --version and --paths show;
+// output already sent to a file or a pipe stays there.
+void ConsoleDuParent() {
+  if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  // std::cout and std::cerr write through these two.
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+#endif
+
 int Lance(int argc, char** argv) {
+#ifdef _WIN32
+  ConsoleDuParent();
+#endif
 #ifdef __GLIBC__
   // Pictures are decoded into large buffers that come and go with every room and character.
   // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut

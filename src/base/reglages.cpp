@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/fichiers.h"
+
 namespace vash {
 
 namespace {
@@ -70,7 +72,7 @@ int Gestionnaire(void* user, const char* section, const char* nom, const char* v
 
 Reglages LitReglages(const std::string& fichier, std::ostream& erreurs) {
   Lecture l{{}, erreurs, fichier};
-  FILE* f = std::fopen(fichier.c_str(), "r");
+  FILE* f = Ouvre(fichier, "r");
   if (!f) return {};
   const int ligne = ini_parse_file(f, Gestionnaire, &l);
   std::fclose(f);
@@ -81,10 +83,10 @@ Reglages LitReglages(const std::string& fichier, std::ostream& erreurs) {
 bool EcritReglages(const std::string& fichier, const Reglages& r) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::create_directories(fs::path(fichier).parent_path(), ec);
+  fs::create_directories(Chemin(fichier).parent_path(), ec);
   const std::string temporaire = fichier + ".tmp";
   {
-    std::ofstream f(temporaire, std::ios::trunc);
+    std::ofstream f(Chemin(temporaire), std::ios::trunc);
     f << "# Vashmire settings\n"
       << "fullscreen = " << (r.pleinEcran ? "true" : "false") << "\n"
       << "aspect = " << (r.aspect == Aspect::Ajuste ? "fit" : "stretch") << "\n"
@@ -95,12 +97,12 @@ bool EcritReglages(const std::string& fichier, const Reglages& r) {
       << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n";
     f.flush();
     if (!f) {
-      fs::remove(temporaire, ec);
+      fs::remove(Chemin(temporaire), ec);
       return false;
     }
   }
-  fs::rename(temporaire, fichier, ec);
-  if (ec) fs::remove(temporaire, ec);
+  fs::rename(Chemin(temporaire), Chemin(fichier), ec);
+  if (ec) fs::remove(Chemin(temporaire), ec);
   return !ec;
 }
 

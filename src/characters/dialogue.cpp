@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/personnages.h"
 #include "characters/ecran_personnage.h"
@@ -29,13 +30,14 @@ std::vector<int> Repliques(const std::string& prefixe) {
   std::vector<int> r;
   std::error_code ec;
   for (int k = 0; k < MAX_REPLIQUES; ++k)
-    if (std::filesystem::is_regular_file(prefixe + TroisChiffres(k) + ".wav", ec)) r.push_back(k);
+    if (std::filesystem::is_regular_file(Chemin(prefixe + TroisChiffres(k) + ".wav"), ec))
+      r.push_back(k);
   return r;
 }
 
 // A line's text: bytes up to the first zero byte, at most 1000; empty when unreadable.
 std::string LitTexte(const std::string& fichier) {
-  std::ifstream f(fichier, std::ios::binary);
+  std::ifstream f(Chemin(fichier), std::ios::binary);
   if (!f) return "";
   std::string texte(MAX_TEXTE, '\0');
   f.read(texte.data(), std::streamsize(MAX_TEXTE));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 #include "graphics/direct3d.h"
 #include "graphics/trouve_image.h"
@@ -80,12 +81,13 @@ std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string&
   const std::string base = jeu.dossierDonnees + "/" + dossier + "/s" + nnn;
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (ext != "bmp") return fs::is_regular_file(base + "." + ext, ec) ? base + "." + ext : "NO";
+  if (ext != "bmp")
+    return fs::is_regular_file(Chemin(base + "." + ext), ec) ? base + "." + ext : "NO";
   // Any extension: the first file of the folder named snnn.<something>.
   const std::string nom = "s" + nnn + ".";
   bool trouve = false;
-  for (const auto& e : fs::directory_iterator(jeu.dossierDonnees + "/" + dossier, ec)) {
-    const std::string f = e.path().filename().string();
+  for (const auto& e : fs::directory_iterator(Chemin(jeu.dossierDonnees + "/" + dossier), ec)) {
+    const std::string f = Utf8(e.path().filename());
     if (f.size() > nom.size() && f.compare(0, nom.size(), nom) == 0) {
       trouve = true;
       break;

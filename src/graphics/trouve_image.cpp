@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 
 namespace vash {
@@ -13,7 +14,7 @@ namespace {
 
 bool Existe(const std::string& chemin) {
   std::error_code ec;
-  return std::filesystem::is_regular_file(chemin, ec);
+  return std::filesystem::is_regular_file(Chemin(chemin), ec);
 }
 
 // Decodes a GIF or JPEG picture and writes it as the temporary bitmap; its path, or "".

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 
 namespace vash {
@@ -10,7 +11,11 @@ namespace fs = std::filesystem;
 
 std::string NomCapture(std::time_t t) {
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   char nom[64];
   std::strftime(nom, sizeof nom, "vashmire-%Y%m%d-%H%M%S.png", &local);
   return nom;
@@ -18,14 +23,14 @@ std::string NomCapture(std::time_t t) {
 
 std::string CaptureEcran(Jeu& jeu) {
   std::error_code ec;
-  fs::create_directories(jeu.dossierCaptures, ec);
+  fs::create_directories(Chemin(jeu.dossierCaptures), ec);
   const std::string nom = NomCapture(std::time(nullptr));
-  fs::path chemin = fs::path(jeu.dossierCaptures) / nom;
+  fs::path chemin = Chemin(jeu.dossierCaptures) / nom;
   // Two screenshots in the same second keep both.
   for (int n = 2; fs::exists(chemin, ec); ++n)
-    chemin = fs::path(jeu.dossierCaptures) /
+    chemin = Chemin(jeu.dossierCaptures) /
              (nom.substr(0, nom.size() - 4) + "-" + std::to_string(n) + ".png");
-  return jeu.affichage->Capture(chemin.string()) ? chemin.string() : std::string{};
+  return jeu.affichage->Capture(Utf8(chemin)) ? Utf8(chemin) : std::string{};
 }
 
 }  // namespace vash

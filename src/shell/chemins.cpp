@@ -1,7 +1,9 @@
 #include "shell/chemins.h"
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
+
+#include "base/fichiers.h"
 
 namespace vash {
 
@@ -35,8 +37,8 @@ ChoixChemins ChoisitChemins(const SourcesChemins& s,
     c.sauvegardes = s.programme;
   else
     c.sauvegardes = s.utilisateur;
-  c.reglages = (fs::path(s.configuration) / "vashmire.ini").string();
-  c.captures = (fs::path(s.utilisateur) / "screenshots").string();
+  c.reglages = Utf8(Chemin(s.configuration) / "vashmire.ini");
+  c.captures = Utf8(Chemin(s.utilisateur) / "screenshots");
   return c;
 }
 
@@ -47,16 +49,14 @@ std::string DossierConfiguration(const char* xdgConfigHome, const char* home) {
 
 bool ContientDonnees(const std::string& dossier) {
   std::error_code ec;
-  return fs::is_directory(fs::path(dossier) / "data2", ec);
+  return fs::is_directory(Chemin(dossier) / "data2", ec);
 }
 
 bool Inscriptible(const std::string& dossier) {
   std::error_code ec;
-  if (dossier.empty() || !fs::is_directory(dossier, ec)) return false;
-  const fs::path essai = fs::path(dossier) / ".vashmire-essai";
-  FILE* f = std::fopen(essai.c_str(), "wb");
-  if (!f) return false;
-  std::fclose(f);
+  if (dossier.empty() || !fs::is_directory(Chemin(dossier), ec)) return false;
+  const fs::path essai = Chemin(dossier) / ".vashmire-essai";
+  if (!std::ofstream(essai, std::ios::binary)) return false;
   fs::remove(essai, ec);
   return true;
 }

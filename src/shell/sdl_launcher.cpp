@@ -15,6 +15,8 @@ constexpr int Px(int twips) {
 }
 
 constexpr const char* POLICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* POLICE_JOINTE =
+    "/lanceur/DejaVuSans.ttf";  // shipped with the data on Windows
 constexpr int TAILLE_TEXTE = 10;
 constexpr int TAILLE_GRANDE = 17;  // the two headline labels of the mailing-list notice
 
@@ -123,6 +125,12 @@ void TailleExterieure(SDL_Window* fenetre, const SDL_Rect& taille) {
   SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+// The font beside the data when there is one, else the system's.
+TTF_Font* OuvrePolice(const std::string& dossierDonnees, int taille) {
+  if (TTF_Font* f = TTF_OpenFont((dossierDonnees + POLICE_JOINTE).c_str(), taille)) return f;
+  return TTF_OpenFont(POLICE, taille);
+}
+
 }  // namespace
 
 SDL_Rect TailleLanceur() {
@@ -132,8 +140,8 @@ SDL_Rect TailleLanceur() {
 void DessineLanceur(SDL_Renderer* rendu, int numero, const std::string& dossierDonnees) {
   const bool ttfDemarre = TTF_WasInit() > 0;
   if (!ttfDemarre) TTF_Init();
-  TTF_Font* police = TTF_OpenFont(POLICE, TAILLE_TEXTE);
-  TTF_Font* grande = TTF_OpenFont(POLICE, TAILLE_GRANDE);
+  TTF_Font* police = OuvrePolice(dossierDonnees, TAILLE_TEXTE);
+  TTF_Font* grande = OuvrePolice(dossierDonnees, TAILLE_GRANDE);
   SDL_SetRenderDrawColor(rendu, 0, 0, 0, 255);
   SDL_RenderClear(rendu);
   if (SurfaceP fond = Image(dossierDonnees, numero == 1 ? "fond1.bmp" : "fond2.bmp")) {

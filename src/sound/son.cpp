@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 
 namespace vash {
@@ -32,7 +33,7 @@ long CentibelsSon(double volume) {
 }
 
 double DureeVoix(const std::string& fichier) {
-  std::ifstream f(fichier, std::ios::binary);
+  std::ifstream f(Chemin(fichier), std::ios::binary);
   unsigned char entete[36] = {};
   if (!f.read(reinterpret_cast<char*>(entete), sizeof entete)) return 0;
   const uint32_t taille = Lit32(entete + 4);
@@ -48,7 +49,7 @@ void InitSon(Jeu& jeu) {
     char nom[16];
     std::snprintf(nom, sizeof nom, "/snd/s%03d.wav", n);
     const std::string chemin = jeu.dossierDonnees + nom;
-    if (std::filesystem::is_regular_file(chemin, ec)) ChargeSon(jeu, chemin, n);
+    if (std::filesystem::is_regular_file(Chemin(chemin), ec)) ChargeSon(jeu, chemin, n);
   }
 }
 

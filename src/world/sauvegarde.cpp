@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/codes.h"
+#include "base/fichiers.h"
 #include "base/jeu.h"
 #include "sound/son.h"
 #include "world/sauvegarde_fichier.h"
@@ -23,7 +24,7 @@ std::string Chemin(const Jeu& jeu, const std::string& nom) {
 
 // The whole file, or nothing when it cannot be opened (it is never created here).
 std::optional<std::string> LitFichier(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary | std::ios::ate);
+  std::ifstream f(vash::Chemin(chemin), std::ios::binary | std::ios::ate);
   if (!f) return std::nullopt;
   const std::streamoff taille = f.tellg();
   if (taille < 0) return std::nullopt;
@@ -36,19 +37,27 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
 // Writes beside the target, then renames over it: a failure leaves the old file whole.
 bool EcritFichier(const std::string& chemin, const std::string& octets) {
   const std::string temporaire = chemin + ".tmp";
-  FILE* f = std::fopen(temporaire.c_str(), "wb");
+  FILE* f = Ouvre(temporaire, "wb");
   if (!f) return false;
   bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
   ok = std::fflush(f) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
-  if (!ok) std::remove(temporaire.c_str());
+  if (ok) {
+    // Not std::rename: on Windows it refuses to replace a file that exists.
+    std::error_code ec;
+    std::filesystem::rename(vash::Chemin(temporaire), vash::Chemin(chemin), ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    std::error_code ec;
+    std::filesystem::remove(vash::Chemin(temporaire), ec);
+  }
   return ok;
 }
 
 bool Existe(const std::string& chemin) {
   std::error_code ec;
-  return std::filesystem::exists(chemin, ec);
+  return std::filesystem::exists(vash::Chemin(chemin), ec);
 }
 
 }  // namespace

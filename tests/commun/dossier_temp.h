@@ -1,11 +1,10 @@
 // A fresh folder for a test's files, removed at the end.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -13,10 +12,16 @@ namespace vash {
 
 class DossierTemp {
  public:
+  // A name nobody holds yet, made here since Windows has no mkdtemp: create_directory is false
+  // for a folder that already exists.
   DossierTemp() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vash-XXXXXX").string();
-    if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp");
-    chemin = modele;
+    std::random_device alea;
+    const auto temp = std::filesystem::temp_directory_path();
+    for (int essai = 0; essai < 100 && chemin.empty(); ++essai) {
+      const auto d = temp / ("vash-" + std::to_string(alea()));
+      if (std::filesystem::create_directory(d)) chemin = d.string();
+    }
+    if (chemin.empty()) throw std::runtime_error("no temporary folder could be made");
   }
   ~DossierTemp() {
     std::error_code ec;

@@ -62,9 +62,9 @@ struct TrouveImageTest : ::testing::Test {
   void Ecrit(const fs::path& p, bool jpeg) {
     const unsigned char px[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
     if (jpeg)
-      stbi_write_jpg(p.c_str(), 2, 2, 3, px, 90);
+      stbi_write_jpg(p.string().c_str(), 2, 2, 3, px, 90);
     else
-      stbi_write_bmp(p.c_str(), 2, 2, 3, px);
+      stbi_write_bmp(p.string().c_str(), 2, 2, 3, px);
   }
   fs::path Temp() const { return dossier / "sauv" / "TempFile.Bmp"; }
 };
@@ -78,7 +78,7 @@ TEST_F(TrouveImageTest, PrefersTheBitmapAndWritesNoTemporaryFile) {
 
 TEST_F(TrouveImageTest, ConvertsAJpegThroughTheTemporaryBitmap) {
   Ecrit(dossier / "b.jpg", true);
-  EXPECT_EQ(TrouveImage(*jeu, (dossier / "b").string()), Temp().string());
+  EXPECT_EQ(fs::path(TrouveImage(*jeu, (dossier / "b").string())), Temp());
   EXPECT_TRUE(fs::exists(Temp()));
 }
 

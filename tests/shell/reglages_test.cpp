@@ -83,8 +83,9 @@ TEST(Chemins, DataThenSavesAreChosenInTheirOrder) {
   ChoixChemins c = ChoisitChemins(s, donnees({"/prog", "/usr/share/vashmire"}), donnees({"/prog"}));
   EXPECT_EQ(c.donnees, "/prog");
   EXPECT_EQ(c.sauvegardes, "/prog");
-  EXPECT_EQ(c.reglages, "/home/j/.config/vashmire/vashmire.ini");
-  EXPECT_EQ(c.captures, "/home/j/.local/share/vashmire/screenshots");
+  // As paths: Windows joins them with its own separator.
+  EXPECT_EQ(fs::path(c.reglages), fs::path("/home/j/.config/vashmire/vashmire.ini"));
+  EXPECT_EQ(fs::path(c.captures), fs::path("/home/j/.local/share/vashmire/screenshots"));
 
   c = ChoisitChemins(s, donnees({"/usr/share/vashmire"}), donnees({}));
   EXPECT_EQ(c.donnees, "/usr/share/vashmire");
@@ -104,9 +105,10 @@ TEST(Chemins, DataThenSavesAreChosenInTheirOrder) {
 }
 
 TEST(Chemins, ConfigurationFolderFollowsXdg) {
-  EXPECT_EQ(DossierConfiguration("/x/conf", "/home/j"), "/x/conf/vashmire");
-  EXPECT_EQ(DossierConfiguration("", "/home/j"), "/home/j/.config/vashmire");
-  EXPECT_EQ(DossierConfiguration(nullptr, "/home/j"), "/home/j/.config/vashmire");
+  EXPECT_EQ(fs::path(DossierConfiguration("/x/conf", "/home/j")), fs::path("/x/conf/vashmire"));
+  EXPECT_EQ(fs::path(DossierConfiguration("", "/home/j")), fs::path("/home/j/.config/vashmire"));
+  EXPECT_EQ(fs::path(DossierConfiguration(nullptr, "/home/j")),
+            fs::path("/home/j/.config/vashmire"));
 }
 
 }  // namespace

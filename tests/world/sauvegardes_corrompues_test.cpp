@@ -2,7 +2,9 @@
 // going on unchanged; and saves that cannot be written (read-only folder, full disk) that leave
 // every slot as it was.
 #include <gtest/gtest.h>
+#ifdef __linux__
 #include <sys/mount.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -189,6 +191,7 @@ TEST_F(SauvegardesCorrompues, DoublesThatAreNotNumbersAreRefusedOrMended) {
   }
 }
 
+#ifdef __linux__  // full and read-only disks are made of tmpfs mounts
 // Mounts a small memory file system on a test folder; skipped where mounting is not allowed.
 class Montage {
  public:
@@ -239,6 +242,8 @@ TEST_F(SauvegardesCorrompues, SavingToAFullDiskFailsAndKeepsTheSlots) {
   EXPECT_FALSE(dossier.Existe("save2.dat"));
   VerifieSlot1(avant);
 }
+
+#endif
 
 }  // namespace
 }  // namespace vash
