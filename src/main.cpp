@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/fichiers.h"
 #include "base/jeu.h"
 #include "graphics/gl_device.h"
 #include "shell/chemins.h"
@@ -114,7 +115,7 @@ uint64_t GraineHorloge() {
 // A session played while every event and frame is written to `fichier`.
 int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge,
                const std::string& fichier, const vash::EnteteEnregistrement& entete) {
-  std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
+  std::ofstream sortie(vash::Chemin(fichier), std::ios::binary | std::ios::trunc);
   if (!sortie) {
     std::cerr << "vashmire: cannot write the recording " << fichier << '\n';
     return 1;
@@ -148,7 +149,8 @@ int Joue(const Options& o) {
   if (!fenetre.Valide()) return 1;
   vash::GlAffichage affichage(fenetre.Fenetre(), fenetre1024);
   affichage.Ajuste(jeu->reglages.aspect == vash::Aspect::Ajuste);
-  fenetre.QuandMontree([&affichage] { vash::MontreChargement(affichage); });
+  fenetre.QuandMontree(
+      [&affichage, &jeu] { vash::MontreChargement(affichage, jeu->dossierDonnees); });
   if (o.controle) affichage.SansCadence();  // time is driven by the commands
   vash::MixerAudio audio;
   vash::MixerMusique musique;

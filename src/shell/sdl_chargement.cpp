@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "graphics/gl_device.h"
+#include "shell/sdl_police.h"
 
 namespace vash {
 
 namespace {
 
-constexpr const char* POLICE_GRASSE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The label was laid out in twips (15 to a pixel): at 240, 240, 2175 x 735; its text is 12
 // points, 16 pixels.
 constexpr int GAUCHE = 240 / 15, HAUT = 240 / 15, LARGEUR = 2175 / 15, HAUTEUR = 735 / 15;
@@ -32,11 +32,12 @@ void Copie(SDL_Surface* ligne, Texture& t) {
 
 }  // namespace
 
-Texture EtiquetteChargement() {
+Texture EtiquetteChargement(const std::string& dossierDonnees) {
   Texture t;
   const bool ttfDemarre = TTF_WasInit() > 0;
   if (!ttfDemarre && TTF_Init() != 0) return t;
-  if (TTF_Font* police = TTF_OpenFont(POLICE_GRASSE, TAILLE)) {
+  if (TTF_Font* police = OuvrePolice(dossierDonnees, TAILLE)) {
+    TTF_SetFontStyle(police, TTF_STYLE_BOLD);
     const SDL_Color blanc{255, 255, 255, 255}, noir{0, 0, 0, 255};
     if (SDL_Surface* ligne = TTF_RenderUTF8_Shaded(police, "Loading ...", blanc, noir)) {
       t.largeur = LARGEUR;
@@ -51,8 +52,8 @@ Texture EtiquetteChargement() {
   return t;
 }
 
-void MontreChargement(GlAffichage& affichage) {
-  Texture t = EtiquetteChargement();
+void MontreChargement(GlAffichage& affichage, const std::string& dossierDonnees) {
+  Texture t = EtiquetteChargement(dossierDonnees);
   if (!t.pixels.empty()) affichage.MontreEtiquette(std::move(t), GAUCHE, HAUT);
 }
 

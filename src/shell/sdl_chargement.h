@@ -2,6 +2,8 @@
 // first frame covers it.
 #pragma once
 
+#include <string>
+
 #include "base/affichage.h"
 
 namespace vash {
@@ -10,7 +12,7 @@ class GlAffichage;
 
 // The label's box (white bold text on black, top left), in the window's pixels; empty when the
 // font cannot be opened.
-Texture EtiquetteChargement();
-void MontreChargement(GlAffichage& affichage);
+Texture EtiquetteChargement(const std::string& dossierDonnees);
+void MontreChargement(GlAffichage& affichage, const std::string& dossierDonnees);
 
 }  // namespace vash

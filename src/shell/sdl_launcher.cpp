@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "shell/sdl_police.h"
+
 namespace vash {
 
 namespace {
@@ -14,9 +16,6 @@ constexpr int Px(int twips) {
   return twips / 15;
 }
 
-constexpr const char* POLICE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* POLICE_JOINTE =
-    "/lanceur/DejaVuSans.ttf";  // shipped with the data on Windows
 constexpr int TAILLE_TEXTE = 10;
 constexpr int TAILLE_GRANDE = 17;  // the two headline labels of the mailing-list notice
 
@@ -123,12 +122,6 @@ void TailleExterieure(SDL_Window* fenetre, const SDL_Rect& taille) {
   if (l <= 0 || h <= 0) return;
   SDL_SetWindowSize(fenetre, l, h);
   SDL_SetWindowPosition(fenetre, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-}
-
-// The font beside the data when there is one, else the system's.
-TTF_Font* OuvrePolice(const std::string& dossierDonnees, int taille) {
-  if (TTF_Font* f = TTF_OpenFont((dossierDonnees + POLICE_JOINTE).c_str(), taille)) return f;
-  return TTF_OpenFont(POLICE, taille);
 }
 
 }  // namespace

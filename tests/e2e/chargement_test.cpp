@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "commun/dossier_temp.h"
+#include "e2e/chemins.h"
 #include "e2e/video_sdl.h"
 #include "graphics/gl_device.h"
 #include "shell/sdl_chargement.h"
@@ -51,14 +52,14 @@ class Chargement : public e2e::VideoSdl {
 };
 
 TEST_F(Chargement, TheLabelShowsFromTheFirstAppearanceUntilTheFirstFrame) {
-  const Texture etiquette = EtiquetteChargement();
+  const Texture etiquette = EtiquetteChargement(e2e::DossierJeu());
   ASSERT_EQ(etiquette.largeur, 145);
   ASSERT_EQ(etiquette.hauteur, 49);
   int blancs = 0;
   for (uint16_t c : etiquette.pixels) blancs += c == 0xFFFF;
   EXPECT_GT(blancs, 100) << "white bold text";
 
-  MontreChargement(*gl);
+  MontreChargement(*gl, e2e::DossierJeu());
   int dedans = 0, dehors = 0;
   Compte(dedans, dehors);
   EXPECT_GT(dedans, 100);
