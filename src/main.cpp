@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -111,6 +112,10 @@ int Joue(const Options& o) {
     vash::LanceJeu(*jeu);
     return 0;
   }
+  // A test hook, read only in control mode: the power-cut test slows every save down so that
+  // its kills land all along the write.
+  if (const char* lente = std::getenv("VASH_ESSAI_ECRITURE_LENTE"))
+    jeu->pauseEcritureEssai = std::max(0, std::atoi(lente));
   vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
   jeu->fenetre = &controle;
   if (!vash::DemarreJeu(*jeu)) return 1;

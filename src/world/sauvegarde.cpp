@@ -1,9 +1,9 @@
 // The four save slots, their titles and the first-start marker.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "base/codes.h"
+#include "base/ecriture_sure.h"
 #include "base/jeu.h"
 #include "sound/son.h"
 #include "world/sauvegarde_fichier.h"
@@ -33,17 +33,15 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
   return octets;
 }
 
-// Writes beside the target, then renames over it: a failure leaves the old file whole.
-bool EcritFichier(const std::string& chemin, const std::string& octets) {
-  const std::string temporaire = chemin + ".tmp";
-  FILE* f = std::fopen(temporaire.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
-  if (!ok) std::remove(temporaire.c_str());
-  return ok;
+// A failure leaves the old file whole. The player sees the message line; the error stream says
+// once where and why (a first start in a read-only folder fails five writes for one reason).
+bool EcritFichier(Jeu& jeu, const std::string& chemin, const std::string& octets) {
+  std::string pourquoi;
+  if (EcritFichierSur(chemin, octets, &pourquoi, jeu.pauseEcritureEssai)) return true;
+  SignaleUneFois(jeu, "ecriture:" + pourquoi,
+                 "saves cannot be written in " + jeu.dossierSauvegarde + " (" + pourquoi +
+                     "); the game plays on and the slots keep what they held");
+  return false;
 }
 
 bool Existe(const std::string& chemin) {
@@ -55,7 +53,7 @@ bool Existe(const std::string& chemin) {
 
 bool SauverPartie(Jeu& jeu, const std::string& nom) {
   const std::optional<std::string> octets = EcritSauvegarde(jeu);
-  if (!octets || !EcritFichier(Chemin(jeu, nom), *octets)) {
+  if (!octets || !EcritFichier(jeu, Chemin(jeu, nom), *octets)) {
     jeu.messageCourant = ECHEC_ECRITURE;
     return false;
   }
@@ -109,7 +107,7 @@ void PremierDemarrage(Jeu& jeu) {
     if (!Existe(Chemin(jeu, nom))) SauverPartie(jeu, nom);
   }
   jeu.joueur.zoneCourante = 0;
-  EcritFichier(marqueur, std::string(1, '\1'));
+  EcritFichier(jeu, marqueur, std::string(1, '\1'));
 }
 
 }  // namespace vash

@@ -22,13 +22,18 @@ namespace vash::e2e {
 
 class Binaire {
  public:
-  // Starts the game in control mode with a save folder of its own. `extra` are further
-  // arguments; `env` further environment settings (NAME=value).
+  // Starts the game in control mode with a save folder of its own (or `dossierSauvegarde`).
+  // `extra` are further arguments; `env` further environment settings (NAME=value).
   explicit Binaire(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
-                   bool fenetre = true) {
-    std::vector<std::string> args = {CheminBinaire(),   "--control", "--skip-launcher",
-                                     "--seed",          "1",         "--save-dir",
-                                     sauvegardes.chemin};
+                   bool fenetre = true, const std::string& dossierSauvegarde = "") {
+    std::vector<std::string> args = {
+        CheminBinaire(),
+        "--control",
+        "--skip-launcher",
+        "--seed",
+        "1",
+        "--save-dir",
+        dossierSauvegarde.empty() ? sauvegardes.chemin : dossierSauvegarde};
     if (fenetre) args.push_back("--windowed");
     bool graineDonnee = false;
     for (auto& a : extra) graineDonnee |= a == "--seed";
@@ -67,6 +72,19 @@ class Binaire {
     return r;
   }
   nlohmann::json Etat() { return Commande("state"); }
+  // Sends a command without waiting for its answer.
+  void Envoie(const std::string& ligne) {
+    fprintf(entree_, "%s\n", ligne.c_str());
+    fflush(entree_);
+  }
+  // Cuts the power: SIGKILL to this game, and only to it.
+  void Tue() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int statut = 0;
+    waitpid(pid_, &statut, 0);
+    pid_ = -1;
+  }
   nlohmann::json Pas(int n, double dt = 1.0 / 60.0) {
     return Commande("step " + std::to_string(n) + " " + std::to_string(dt));
   }
