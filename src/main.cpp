@@ -75,6 +75,20 @@ void SignaleDonneesAbsentes(const vash::ChoixChemins& c, bool boiteDeMessage) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Vashmire", texte.c_str(), nullptr);
 }
 
+constexpr const char* SANS_ECRAN =
+    "This game needs a graphical desktop (X11 or Wayland), and no display could be opened";
+
+// With no display at all SDL falls back on a window nobody sees: the game would run there
+// unseen and never end. Only a driver the user asked for by name (the control mode's tests ask
+// for "offscreen") is taken as meant.
+bool SansEcran() {
+  const char* demande = std::getenv("SDL_VIDEODRIVER");
+  if (demande && *demande) return false;
+  const char* pilote = SDL_GetCurrentVideoDriver();
+  const std::string p = pilote ? pilote : "";
+  return p == "offscreen" || p == "dummy";
+}
+
 uint64_t GraineHorloge() {
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -109,8 +123,7 @@ int Joue(const Options& o) {
   if (!o.controle) {
     jeu->horloge = &horloge;
     jeu->fenetre = &fenetre;
-    vash::LanceJeu(*jeu);
-    return 0;
+    return vash::LanceJeu(*jeu) ? 0 : 1;
   }
   // A test hook, read only in control mode: the power-cut test slows every save down so that
   // its kills land all along the write.
@@ -154,7 +167,12 @@ int Lance(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::cerr << "vashmire: SDL could not start: " << SDL_GetError() << '\n';
+    std::cerr << "vashmire: " << SANS_ECRAN << " (" << SDL_GetError() << ").\n";
+    return 1;
+  }
+  if (!o.controle && SansEcran()) {
+    std::cerr << "vashmire: " << SANS_ECRAN << ".\n";
+    SDL_Quit();
     return 1;
   }
   const int code = Joue(o);

@@ -58,7 +58,9 @@ bool DemarreJeu(Jeu& jeu) {
   PlayMP3(*jeu.musique);
   VideActions(jeu);
   if (!InitGraphique(jeu)) {
-    jeu.fenetre->MessageErreur(ERREUR_GRAPHIQUE);
+    // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
+    const std::string panne = jeu.affichage->Panne();
+    jeu.fenetre->MessageErreur(panne.empty() ? ERREUR_GRAPHIQUE : panne);
     jeu.fenetre->Montre(false);
     return false;
   }
@@ -121,10 +123,11 @@ void TermineJeu(Jeu& jeu) {
   jeu.fenetre->Montre(false);
 }
 
-void LanceJeu(Jeu& jeu) {
-  if (!DemarreJeu(jeu)) return;
+bool LanceJeu(Jeu& jeu) {
+  if (!DemarreJeu(jeu)) return false;
   while (jeu.jeuEnCours) UneImage(jeu);
   TermineJeu(jeu);
+  return true;
 }
 
 }  // namespace vash

@@ -164,7 +164,7 @@ void ModeControle::AttendEvenement(Jeu&) {
 
 void ModeControle::MessageErreur(const std::string& texte) {
   // Standard output carries only the answers: messages go to the error stream.
-  std::cerr << texte << '\n';
+  std::cerr << "vashmire: " << texte << '\n';
 }
 
 void ModeControle::Montre(bool visible) {

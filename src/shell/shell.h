@@ -15,8 +15,9 @@ bool DemarreJeu(Jeu& jeu);
 void UneImage(Jeu& jeu);
 // The end of a run: the display and the window go.
 void TermineJeu(Jeu& jeu);
-// The whole life of a run: set-up, frames while jeuEnCours, end.
-void LanceJeu(Jeu& jeu);
+// The whole life of a run: set-up, frames while jeuEnCours, end; false when the display could
+// not be set up.
+bool LanceJeu(Jeu& jeu);
 
 // Window events.
 void EvenementClic(Jeu& jeu);
