@@ -1,7 +1,9 @@
 #include <cmath>
+#include <filesystem>
 
 #include "base/codes.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 #include "base/partage.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
@@ -54,7 +56,10 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.fenetre->Montre(true);
   jeu.fenetre->TraiteEvenements(jeu);
   jeu.fenetreActive = true;
-  LoadMP3(*jeu.musique, jeu.dossierDonnees + "/1.mp3", jeu.volumeMusique);
+  const std::string piece = jeu.dossierDonnees + "/1.mp3";
+  std::error_code ec;
+  if (!LoadMP3(*jeu.musique, piece, jeu.volumeMusique) && std::filesystem::exists(piece, ec))
+    SignaleFichier(jeu, piece, "music");
   PlayMP3(*jeu.musique);
   VideActions(jeu);
   if (!InitGraphique(jeu)) {

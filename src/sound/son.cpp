@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/jeu.h"
+#include "base/journal.h"
 
 namespace vash {
 
@@ -48,7 +49,9 @@ void InitSon(Jeu& jeu) {
     char nom[16];
     std::snprintf(nom, sizeof nom, "/snd/s%03d.wav", n);
     const std::string chemin = jeu.dossierDonnees + nom;
-    if (std::filesystem::is_regular_file(chemin, ec)) ChargeSon(jeu, chemin, n);
+    if (!std::filesystem::exists(chemin, ec)) continue;
+    if (!std::filesystem::is_regular_file(chemin, ec) || !jeu.audio->ChargeSon(n, chemin))
+      SignaleFichier(jeu, chemin, "sound");
   }
 }
 
@@ -69,7 +72,10 @@ void JoueSon(Jeu& jeu, int numero, double volume, bool boucle) {
 }
 
 double ChargeVoix(Jeu& jeu, const std::string& fichier) {
-  jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix));
+  if (!jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix))) {
+    SignaleFichier(jeu, fichier, "voice");
+    return 0;  // nothing plays: the face does not speak
+  }
   return DureeVoix(fichier);
 }
 

@@ -23,9 +23,11 @@ namespace vash::e2e {
 class Binaire {
  public:
   // Starts the game in control mode with a save folder of its own (or `dossierSauvegarde`).
-  // `extra` are further arguments; `env` further environment settings (NAME=value).
+  // `extra` are further arguments; `env` further environment settings (NAME=value);
+  // `erreurs`, when given, the file that receives its standard error.
   explicit Binaire(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
-                   bool fenetre = true, const std::string& dossierSauvegarde = "") {
+                   bool fenetre = true, const std::string& dossierSauvegarde = "",
+                   const std::string& erreurs = "") {
     std::vector<std::string> args = {
         CheminBinaire(),
         "--control",
@@ -39,7 +41,7 @@ class Binaire {
     for (auto& a : extra) graineDonnee |= a == "--seed";
     if (graineDonnee) args.erase(args.begin() + 3, args.begin() + 5);
     args.insert(args.end(), extra.begin(), extra.end());
-    Lance(args, env);
+    Lance(args, env, erreurs);
   }
   ~Binaire() {
     if (pid_ > 0) {
@@ -120,7 +122,8 @@ class Binaire {
   DossierTemp sauvegardes;
 
  private:
-  void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env,
+             const std::string& erreurs) {
     int versJeu[2], depuisJeu[2];
     if (pipe(versJeu) != 0 || pipe(depuisJeu) != 0) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -129,6 +132,7 @@ class Binaire {
       dup2(depuisJeu[1], 1);
       close(versJeu[1]);
       close(depuisJeu[0]);
+      if (!erreurs.empty()) dup2(open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       if (const char* inerte = DlcloseInerte()) {
