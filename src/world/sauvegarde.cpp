@@ -101,13 +101,15 @@ void PremierDemarrage(Jeu& jeu) {
   if (octets && !octets->empty() && (*octets)[0] != 0) return;
   jeu.joueur.zoneCourante = 1;
   // Only the slots that do not exist: a marker that cannot be written must not wipe the
-  // player's saves at every new game.
+  // player's saves at every new game. While a slot cannot be written (a full disk), the marker
+  // is not written either, so that a later start fills the slots.
+  bool complet = true;
   for (int k = 1; k <= 4; ++k) {
     const std::string nom = "save" + std::to_string(k) + ".dat";
-    if (!Existe(Chemin(jeu, nom))) SauverPartie(jeu, nom);
+    if (!Existe(Chemin(jeu, nom))) complet = SauverPartie(jeu, nom) && complet;
   }
   jeu.joueur.zoneCourante = 0;
-  EcritFichier(jeu, marqueur, std::string(1, '\1'));
+  if (complet) EcritFichier(jeu, marqueur, std::string(1, '\1'));
 }
 
 }  // namespace vash

@@ -36,7 +36,11 @@ TEST(SansEcran, WithoutOpenGl33OrADisplayTheGameSaysWhatItNeedsAndFails) {
   for (const Cas& c : cas) {
     std::vector<std::string> args = base;
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const Issue issue = Execute(args, c.ajoute, c.retire);
+    Lancement l;
+    l.args = args;
+    l.ajoute = c.ajoute;
+    l.retire = c.retire;
+    const Issue issue = Execute(l);
     EXPECT_TRUE(issue.termine) << c.nom << ": crashed or hung\n" << issue.erreurs;
     EXPECT_EQ(issue.code, 1) << c.nom;
     EXPECT_EQ(Compte(issue.erreurs, c.phrase), 1) << c.nom << ":\n" << issue.erreurs;
