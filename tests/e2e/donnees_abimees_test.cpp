@@ -5,6 +5,7 @@
 // once, whatever the frames that follow.
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,21 +25,20 @@ enum class Abime { Coupe, Vide, Hasard, Taille, Dossier };
 
 struct Genre {
   const char* nom;
-  const char* dossier;    // under the data folder ("" for the music, a file of its own)
-  const char* extension;  // the files of that folder that are broken
-  bool marche;            // read only on the walk through the rooms, after the greeting
+  std::vector<std::string> dossiers;  // under the data folder (none: the music, a file of its own)
+  const char* extension;              // the files of those folders that are broken
+  bool marche;                        // read only on the walk through the rooms, after the greeting
 };
 
 const Genre GENRES[] = {
-    {"textures", "data2", ".bmp", false},
-    {"panoramas", "room2", ".bmp", true},
-    {"inscriptions", "affi", ".bmp", true},
-    {"safes", "coffres", ".bmp", true},
-    {"characters", "mutant", ".bmp", false},
-    {"sounds", "snd", ".wav", false},
-    {"voice lines", "voice", ".wav", false},
-    {"voice texts", "voice", ".txt", false},
-    {"music", "", ".mp3", false},
+    {"textures", {"data2"}, ".bmp", false},
+    // The pictures of the rooms: panoramas, inscriptions and safes, all met on one walk.
+    {"rooms", {"room2", "affi", "coffres"}, ".bmp", true},
+    {"characters", {"mutant"}, ".bmp", false},
+    {"sounds", {"snd"}, ".wav", false},
+    {"voice lines", {"voice"}, ".wav", false},
+    {"voice texts", {"voice"}, ".txt", false},
+    {"music", {}, ".mp3", false},
 };
 
 std::string Lit(const fs::path& f) {
@@ -115,9 +115,9 @@ void Prepare(const fs::path& donnees, const fs::path& cible, const Genre& g, Abi
   for (const auto& f : fs::directory_iterator(donnees)) {
     const std::string nom = f.path().filename().string();
     if (nom.ends_with(".dat") || nom == "vashmire" || nom == "TempFile.Bmp") continue;
-    if (nom == g.dossier)
+    if (std::find(g.dossiers.begin(), g.dossiers.end(), nom) != g.dossiers.end())
       Reflete(f.path(), cible / nom, g.extension, a, alea);
-    else if (*g.dossier == 0 && f.path().extension() == g.extension)
+    else if (g.dossiers.empty() && f.path().extension() == g.extension)
       Abime1(cible / nom, f.path(), a, alea);
     else
       fs::create_symlink(f.path(), cible / nom);
