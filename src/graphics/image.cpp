@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace vash {
 
@@ -34,10 +35,35 @@ bool BitmapCoupe(const std::string& fichier) {
   return !ec && taille < attendu;
 }
 
+// The decoder of this system's version writes past a table when a JPEG's Huffman table counts
+// more than 256 codes. It takes a table wherever the bytes FF C4 stand where it looks for a
+// marker, so every FF C4 of the file is read as it would read it (bytes past the end read as 0,
+// as it reads them); a single table over 256 codes and the file is refused.
+bool JpegTablesSaines(const std::string& fichier) {
+  std::ifstream f(fichier, std::ios::binary);
+  const std::string o((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (o.size() < 2 || uint8_t(o[0]) != 0xFF || uint8_t(o[1]) != 0xD8) return true;
+  const auto octet = [&o](size_t i) { return i < o.size() ? int(uint8_t(o[i])) : 0; };
+  for (size_t p = o.find("\xFF\xC4"); p != std::string::npos; p = o.find("\xFF\xC4", p + 1)) {
+    size_t i = p + 2;
+    long reste = (long(octet(i)) << 8 | octet(i + 1)) - 2;
+    i += 2;
+    while (reste > 0 && i < o.size()) {
+      int codes = 0;
+      for (int k = 1; k <= 16; ++k) codes += octet(i + size_t(k));
+      if (codes > 256) return false;
+      i += 17 + size_t(codes);
+      reste -= 17 + codes;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 unsigned char* DecodeRgb(const std::string& fichier, int& largeur, int& hauteur) {
   int l = 0, h = 0, n = 0;
+  if (!JpegTablesSaines(fichier)) return nullptr;
   if (!stbi_info(fichier.c_str(), &l, &h, &n)) return nullptr;
   if (l <= 0 || h <= 0 || l > COTE_MAX_IMAGE || h > COTE_MAX_IMAGE) return nullptr;
   if (BitmapCoupe(fichier)) return nullptr;
