@@ -24,7 +24,7 @@ std::string Ok() {
 std::string Erreur(const std::string& message) {
   // The command is echoed in the message: bytes that are no UTF-8 must not stop the game.
   return json{{"ok", false}, {"error", message}}.dump(-1, ' ', false,
-                                                     json::error_handler_t::replace);
+                                                      json::error_handler_t::replace);
 }
 
 // The whole word as a number (no sign trick, no trailing characters, finite).
