@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <regex>
 
 #include "commun/wav.h"
 #include "e2e/menus_pilote.h"
@@ -145,6 +144,11 @@ void JoueUnPeu(Binaire& jeu, const std::string& quoi, bool marche) {
   EXPECT_EQ(jeu.Fin(), 0) << quoi;
 }
 
+// The kind's name in the test's listing.
+void PrintTo(const Genre& g, std::ostream* os) {
+  *os << g.nom;
+}
+
 class DonneesAbimees : public testing::TestWithParam<Genre> {};
 
 TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
@@ -157,9 +161,6 @@ TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
                                                   {Abime::Hasard, "random bytes"},
                                                   {Abime::Taille, "the wrong size"},
                                                   {Abime::Dossier, "a folder"}};
-  const std::regex message(
-      "vashmire: cannot use the [a-z ]+ (.+) \\(([^)]*)\\); the game goes on "
-      "without it");
   {
     for (const auto& [a, nomAbime] : abimes) {
       const std::string quoi = std::string(g.nom) + ", " + nomAbime;
@@ -179,9 +180,13 @@ TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
         // The game's own lines (a decoding library may add its own warnings).
         if (!ligne.starts_with("vashmire:")) continue;
         ++lignes;
-        std::smatch m;
-        if (!std::regex_match(ligne, m, message)) continue;
-        const std::string fichier = m[1];
+        // "vashmire: cannot use the <kind> <file> (<what is wrong>); the game goes on without it"
+        const size_t debut = ligne.find('/'), fin = ligne.rfind(" (");
+        if (!ligne.starts_with("vashmire: cannot use the ") || debut == std::string::npos ||
+            fin == std::string::npos || fin < debut ||
+            !ligne.ends_with("); the game goes on without it"))
+          continue;
+        const std::string fichier = ligne.substr(debut, fin - debut);
         ++nommes[fichier];
         EXPECT_TRUE(fichier.starts_with(cible.string())) << quoi << ": " << ligne;
         EXPECT_TRUE(fichier.ends_with(g.extension)) << quoi << ": " << ligne;
