@@ -16,6 +16,7 @@
 #endif
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,20 @@ void SignaleDonneesAbsentes(const vash::ChoixChemins& c, bool boiteDeMessage) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Vashmire", texte.c_str(), nullptr);
 }
 
+constexpr const char* SANS_ECRAN =
+    "This game needs a graphical desktop (X11 or Wayland), and no display could be opened";
+
+// With no display at all SDL falls back on a window nobody sees: the game would run there
+// unseen and never end. Only a driver the user asked for by name (the control mode's tests ask
+// for "offscreen") is taken as meant.
+bool SansEcran() {
+  const char* demande = std::getenv("SDL_VIDEODRIVER");
+  if (demande && *demande) return false;
+  const char* pilote = SDL_GetCurrentVideoDriver();
+  const std::string p = pilote ? pilote : "";
+  return p == "offscreen" || p == "dummy";
+}
+
 uint64_t GraineHorloge() {
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
@@ -124,9 +139,9 @@ int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge
   enregistreur.Entete(entete);
   jeu.horloge = &enregistreur.HorlogeJeu();
   fenetre.Enregistre(&enregistreur);
-  vash::LanceJeu(jeu, [&enregistreur] { enregistreur.Image(); });
+  const bool lance = vash::LanceJeu(jeu, [&enregistreur] { enregistreur.Image(); });
   fenetre.Enregistre(nullptr);
-  return 0;
+  return lance ? 0 : 1;
 }
 
 int Joue(const Options& o) {
@@ -162,10 +177,7 @@ int Joue(const Options& o) {
   if (!o.controle) {
     jeu->horloge = &horloge;
     jeu->fenetre = &fenetre;
-    if (o.enregistrement.empty()) {
-      vash::LanceJeu(*jeu);
-      return 0;
-    }
+    if (o.enregistrement.empty()) return vash::LanceJeu(*jeu) ? 0 : 1;
     return Enregistre(*jeu, fenetre, horloge, o.enregistrement,
                       {VASH_VERSION, graine, jeu->dossierDonnees,
                        vash::IdentiteDossier(jeu->dossierDonnees), fenetre1024});
@@ -174,6 +186,10 @@ int Joue(const Options& o) {
   // One answer a line, ended by LF alone, as on every other system.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
+  // A test hook, read only in control mode: the power-cut test slows every save down so that
+  // its kills land all along the write.
+  if (const char* lente = std::getenv("VASH_ESSAI_ECRITURE_LENTE"))
+    jeu->pauseEcritureEssai = std::max(0, std::atoi(lente));
   vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
   jeu->fenetre = &controle;
   if (!vash::DemarreJeu(*jeu)) return 1;
@@ -232,7 +248,12 @@ int Lance(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::cerr << "vashmire: SDL could not start: " << SDL_GetError() << '\n';
+    std::cerr << "vashmire: " << SANS_ECRAN << " (" << SDL_GetError() << ").\n";
+    return 1;
+  }
+  if (!o.controle && SansEcran()) {
+    std::cerr << "vashmire: " << SANS_ECRAN << ".\n";
+    SDL_Quit();
     return 1;
   }
   const int code = Joue(o);

@@ -120,6 +120,9 @@ class Affichage {
   // Where the game's screen starts inside the window (bars around a 4:3 picture).
   virtual int DecalageX() const { return 0; }
   virtual int DecalageY() const { return 0; }
+  // Why the screen could not be set up, in one sentence for the player (what the game needs and
+  // what the system offers); empty when the device cannot tell.
+  virtual std::string Panne() const { return {}; }
 };
 
 }  // namespace vash

@@ -18,7 +18,8 @@ class Audio {
   virtual bool CanalOccupe(int canal) = 0;
   // Plays slot `numero` on pool voice `canal` at a volume in hundredths of a decibel.
   virtual void JoueSurCanal(int canal, int numero, long centibels, bool boucle) = 0;
-  // Plays a voice line once on its own channel (stopping the previous one).
+  // Plays a voice line once on its own channel (stopping the previous one); false when the file
+  // cannot be read.
   virtual bool JoueVoix(const std::string& fichier, long centibels) = 0;
 };
 

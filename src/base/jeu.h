@@ -11,6 +11,7 @@
 #include "base/etat.h"
 #include "base/etat_actions.h"
 #include "base/etat_graphique.h"
+#include "base/journal.h"
 #include "base/monde.h"
 #include "base/personnages.h"
 #include "base/plateforme.h"
@@ -54,6 +55,10 @@ struct Chemins {
   std::string dossierCaptures = "screenshots";
   std::string fichierReglages;  // empty: the settings are never written
   Reglages reglages;
+  // Microseconds of pause in every 64 KiB of a save being written: only the tests that cut the
+  // power in the middle of a save set it (VASH_ESSAI_ECRITURE_LENTE, read in control mode).
+  int pauseEcritureEssai = 0;
+  Journal journal;
 };
 
 struct Jeu : EtatPartie, EtatMonde, EtatActions, EtatGraphique, EtatSon, Chemins {

@@ -5,10 +5,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
+#include "base/ecriture_sure.h"
 #include "base/fichiers.h"
 
 namespace vash {
@@ -84,26 +85,16 @@ bool EcritReglages(const std::string& fichier, const Reglages& r) {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(Chemin(fichier).parent_path(), ec);
-  const std::string temporaire = fichier + ".tmp";
-  {
-    std::ofstream f(Chemin(temporaire), std::ios::trunc);
-    f << "# Vashmire settings\n"
-      << "fullscreen = " << (r.pleinEcran ? "true" : "false") << "\n"
-      << "aspect = " << (r.aspect == Aspect::Ajuste ? "fit" : "stretch") << "\n"
-      << "volume_interface = " << r.volumeInterface << "\n"
-      << "volume_world = " << r.volumeMonde << "\n"
-      << "volume_voices = " << r.volumeVoix << "\n"
-      << "volume_music = " << r.volumeMusique << "\n"
-      << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n";
-    f.flush();
-    if (!f) {
-      fs::remove(Chemin(temporaire), ec);
-      return false;
-    }
-  }
-  fs::rename(Chemin(temporaire), Chemin(fichier), ec);
-  if (ec) fs::remove(Chemin(temporaire), ec);
-  return !ec;
+  std::ostringstream f;
+  f << "# Vashmire settings\n"
+    << "fullscreen = " << (r.pleinEcran ? "true" : "false") << "\n"
+    << "aspect = " << (r.aspect == Aspect::Ajuste ? "fit" : "stretch") << "\n"
+    << "volume_interface = " << r.volumeInterface << "\n"
+    << "volume_world = " << r.volumeMonde << "\n"
+    << "volume_voices = " << r.volumeVoix << "\n"
+    << "volume_music = " << r.volumeMusique << "\n"
+    << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n";
+  return EcritFichierSur(fichier, f.str());
 }
 
 }  // namespace vash

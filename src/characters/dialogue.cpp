@@ -7,8 +7,10 @@
 
 #include "base/fichiers.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 #include "base/personnages.h"
 #include "characters/ecran_personnage.h"
+#include "characters/texte_voix.h"
 #include "menus/actions.h"
 #include "sound/son.h"
 
@@ -25,26 +27,21 @@ std::string TroisChiffres(int k) {
   return t;
 }
 
-// The numbers of the lines that exist, in order: a gap in the numbering is skipped.
-std::vector<int> Repliques(const std::string& prefixe) {
+// The numbers of the lines that exist, in order: a gap in the numbering is skipped, and a
+// line that is a folder is named once.
+std::vector<int> Repliques(Jeu& jeu, const std::string& prefixe) {
+  namespace fs = std::filesystem;
   std::vector<int> r;
   std::error_code ec;
-  for (int k = 0; k < MAX_REPLIQUES; ++k)
-    if (std::filesystem::is_regular_file(Chemin(prefixe + TroisChiffres(k) + ".wav"), ec))
+  for (int k = 0; k < MAX_REPLIQUES; ++k) {
+    const std::string voix = prefixe + TroisChiffres(k) + ".wav";
+    const fs::file_status s = fs::status(Chemin(voix), ec);
+    if (fs::is_regular_file(s))
       r.push_back(k);
+    else if (fs::exists(s))
+      SignaleFichier(jeu, voix, "voice");
+  }
   return r;
-}
-
-// A line's text: bytes up to the first zero byte, at most 1000; empty when unreadable.
-std::string LitTexte(const std::string& fichier) {
-  std::ifstream f(Chemin(fichier), std::ios::binary);
-  if (!f) return "";
-  std::string texte(MAX_TEXTE, '\0');
-  f.read(texte.data(), std::streamsize(MAX_TEXTE));
-  texte.resize(size_t(f.gcount()));
-  const size_t zero = texte.find('\0');
-  if (zero != std::string::npos) texte.resize(zero);
-  return texte;
 }
 
 std::string Prefixe(const Jeu& jeu, const Personnages& p, const std::string& categorie) {
@@ -53,8 +50,20 @@ std::string Prefixe(const Jeu& jeu, const Personnages& p, const std::string& cat
 
 }  // namespace
 
+std::string LitTexteVoix(Jeu& jeu, const std::string& fichier) {
+  std::ifstream f(Chemin(fichier), std::ios::binary);
+  if (!f) return "";
+  std::string texte(MAX_TEXTE, '\0');
+  f.read(texte.data(), std::streamsize(MAX_TEXTE));
+  texte.resize(size_t(f.gcount()));
+  if (texte.empty()) SignaleFichier(jeu, fichier, "voice text");
+  const size_t zero = texte.find('\0');
+  if (zero != std::string::npos) texte.resize(zero);
+  return texte;
+}
+
 void Personnages::DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
-  const std::vector<int> lignes = Repliques(prefixe);
+  const std::vector<int> lignes = Repliques(jeu, prefixe);
   const Long n = Long(lignes.size());
   if (n == 0) return;
   Long k = 0;
@@ -72,7 +81,7 @@ void Personnages::DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
   derniereVoix = prefixe;
   const std::string base = prefixe + TroisChiffres(lignes[size_t(k)]);
   dureeVoix = ChargeVoix(jeu, base + ".wav");
-  jeu.messageCourant = LitTexte(base + ".txt");
+  jeu.messageCourant = LitTexteVoix(jeu, base + ".txt");
 }
 
 void Personnages::DIAL_Parler(Jeu& jeu) {

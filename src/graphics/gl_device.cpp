@@ -313,20 +313,44 @@ bool GlAffichage::ChoisitPleinEcran(bool plein) {
   return true;
 }
 
+namespace {
+
+// What the system offers when it cannot give OpenGL 3.3: the version of a context of its own
+// choosing, made only to be read.
+std::string PanneOpenGl(SDL_Window* fenetre, const std::string& erreur) {
+  std::string offert;
+  SDL_GL_ResetAttributes();
+  if (SDL_GLContext c = SDL_GL_CreateContext(fenetre)) {
+    SDL_GL_MakeCurrent(fenetre, c);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version) offert = version;
+    SDL_GL_MakeCurrent(fenetre, nullptr);
+    SDL_GL_DeleteContext(c);
+  }
+  std::string texte = "This game needs OpenGL 3.3 or newer, ";
+  if (!offert.empty()) return texte + "and this system offers only OpenGL " + offert + ".";
+  texte += "and this system offers no OpenGL at all";
+  return texte + (erreur.empty() ? "." : " (" + erreur + ").");
+}
+
+}  // namespace
+
+std::string GlAffichage::Panne() const {
+  return panne_;
+}
+
 bool GlAffichage::CreeContexte() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   contexte_ = SDL_GL_CreateContext(fenetre_);
-  if (!contexte_) {
-    std::cerr << "vashmire: no OpenGL context: " << SDL_GetError() << '\n';
-    return false;
-  }
-  SDL_GL_MakeCurrent(fenetre_, contexte_);
-  if (epoxy_gl_version() < 33) {
-    SDL_GL_DeleteContext(contexte_);
+  if (contexte_) SDL_GL_MakeCurrent(fenetre_, contexte_);
+  if (!contexte_ || epoxy_gl_version() < 33) {
+    const std::string erreur = contexte_ ? "" : SDL_GetError();
+    if (contexte_) SDL_GL_DeleteContext(contexte_);
     contexte_ = nullptr;
+    panne_ = PanneOpenGl(fenetre_, erreur);
     return false;
   }
   vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;

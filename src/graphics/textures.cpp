@@ -4,7 +4,9 @@
 
 #include "base/fichiers.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 #include "graphics/direct3d.h"
+#include "graphics/image.h"
 #include "graphics/trouve_image.h"
 
 namespace vash {
@@ -34,8 +36,8 @@ uint16_t Rgb565(const unsigned char* p) {
 
 // Decodes a picture into a 16-bit texture, without handing it to the device.
 TextureP Decode(const std::string& fichier) {
-  int l = 0, h = 0, n = 0;
-  unsigned char* rgb = stbi_load(fichier.c_str(), &l, &h, &n, 3);
+  int l = 0, h = 0;
+  unsigned char* rgb = DecodeRgb(fichier, l, h);
   if (!rgb) return nullptr;
   auto t = std::make_shared<Texture>();
   t->largeur = l;
@@ -62,9 +64,12 @@ TextureP Vierge(Jeu& jeu, const std::string& nom, int cote) {
 void ChargeTextures(Jeu& jeu) {
   for (int n = 0; n <= 200; ++n) {
     const std::string p = CheminImage(jeu, "data2", "bmp", n);
-    if (p == "NO") continue;
+    if (p == "NO" || p.empty()) continue;
     TextureP t = Decode(p);
-    if (!t) continue;
+    if (!t) {
+      SignaleFichier(jeu, p, "picture");
+      continue;
+    }
     t->cleNoire = !SansCle(n);
     jeu.affichage->Televerse(*t);
     jeu.textures[size_t(n)] = t;
@@ -100,7 +105,11 @@ std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string&
 TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int, int, int) {
   if (fichier.empty()) return nullptr;
   TextureP t = Decode(fichier);
-  if (t) jeu.affichage->Televerse(*t);
+  if (!t) {
+    SignaleFichier(jeu, fichier, "picture");
+    return nullptr;
+  }
+  jeu.affichage->Televerse(*t);
   return t;
 }
 

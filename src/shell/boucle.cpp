@@ -1,7 +1,10 @@
 #include <cmath>
+#include <filesystem>
 
 #include "base/codes.h"
+#include "base/fichiers.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 #include "base/partage.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
@@ -54,11 +57,17 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.fenetre->Montre(true);
   jeu.fenetre->TraiteEvenements(jeu);
   jeu.fenetreActive = true;
-  LoadMP3(*jeu.musique, jeu.dossierDonnees + "/1.mp3", jeu.volumeMusique);
+  const std::string piece = jeu.dossierDonnees + "/1.mp3";
+  std::error_code ec;
+  if (!LoadMP3(*jeu.musique, piece, jeu.volumeMusique) &&
+      std::filesystem::exists(Chemin(piece), ec))
+    SignaleFichier(jeu, piece, "music");
   PlayMP3(*jeu.musique);
   VideActions(jeu);
   if (!InitGraphique(jeu)) {
-    jeu.fenetre->MessageErreur(ERREUR_GRAPHIQUE);
+    // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
+    const std::string panne = jeu.affichage->Panne();
+    jeu.fenetre->MessageErreur(panne.empty() ? ERREUR_GRAPHIQUE : panne);
     jeu.fenetre->Montre(false);
     return false;
   }
@@ -121,13 +130,14 @@ void TermineJeu(Jeu& jeu) {
   jeu.fenetre->Montre(false);
 }
 
-void LanceJeu(Jeu& jeu, const std::function<void()>& avantImage) {
-  if (!DemarreJeu(jeu)) return;
+bool LanceJeu(Jeu& jeu, const std::function<void()>& avantImage) {
+  if (!DemarreJeu(jeu)) return false;
   while (jeu.jeuEnCours) {
     if (avantImage) avantImage();
     UneImage(jeu);
   }
   TermineJeu(jeu);
+  return true;
 }
 
 }  // namespace vash

@@ -22,7 +22,9 @@ std::string Ok() {
 }
 
 std::string Erreur(const std::string& message) {
-  return json{{"ok", false}, {"error", message}}.dump();
+  // The command is echoed in the message: bytes that are no UTF-8 must not stop the game.
+  return json{{"ok", false}, {"error", message}}.dump(-1, ' ', false,
+                                                      json::error_handler_t::replace);
 }
 
 // The whole word as a number (no sign trick, no trailing characters, finite).
@@ -166,7 +168,7 @@ void ModeControle::AttendEvenement(Jeu&) {
 
 void ModeControle::MessageErreur(const std::string& texte) {
   // Standard output carries only the answers: messages go to the error stream.
-  std::cerr << texte << '\n';
+  std::cerr << "vashmire: " << texte << '\n';
 }
 
 void ModeControle::Montre(bool visible) {

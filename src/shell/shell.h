@@ -17,8 +17,8 @@ void UneImage(Jeu& jeu);
 // The end of a run: the display and the window go.
 void TermineJeu(Jeu& jeu);
 // The whole life of a run: set-up, frames while jeuEnCours, end; `avantImage` runs before
-// each frame.
-void LanceJeu(Jeu& jeu, const std::function<void()>& avantImage = nullptr);
+// each frame. False when the display could not be set up.
+bool LanceJeu(Jeu& jeu, const std::function<void()>& avantImage = nullptr);
 
 // Window events.
 void EvenementClic(Jeu& jeu);

@@ -53,8 +53,11 @@ MixerAudio::~MixerAudio() {
   Mix_Quit();
 }
 
+// False only when the file cannot be used: without a device there is nothing to load into, and
+// the file is not at fault.
 bool MixerAudio::ChargeSon(int numero, const std::string& fichier) {
-  if (!ouvert_ || numero < 0 || numero >= int(sons_.size())) return false;
+  if (numero < 0 || numero >= int(sons_.size())) return false;
+  if (!ouvert_) return true;
   Mix_Chunk* s = Mix_LoadWAV(fichier.c_str());
   if (!s) return false;
   if (sons_[size_t(numero)]) Mix_FreeChunk(sons_[size_t(numero)]);
@@ -75,7 +78,7 @@ void MixerAudio::JoueSurCanal(int canal, int numero, long centibels, bool boucle
 }
 
 bool MixerAudio::JoueVoix(const std::string& fichier, long centibels) {
-  if (!ouvert_) return false;
+  if (!ouvert_) return true;    // silent, as every sound is without a device
   Mix_HaltChannel(CANAL_VOIX);  // a new line stops the previous one
   if (voix_) Mix_FreeChunk(voix_);
   voix_ = Mix_LoadWAV(fichier.c_str());

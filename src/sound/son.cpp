@@ -8,6 +8,7 @@
 
 #include "base/fichiers.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 
 namespace vash {
 
@@ -49,7 +50,9 @@ void InitSon(Jeu& jeu) {
     char nom[16];
     std::snprintf(nom, sizeof nom, "/snd/s%03d.wav", n);
     const std::string chemin = jeu.dossierDonnees + nom;
-    if (std::filesystem::is_regular_file(Chemin(chemin), ec)) ChargeSon(jeu, chemin, n);
+    if (!std::filesystem::exists(Chemin(chemin), ec)) continue;
+    if (!std::filesystem::is_regular_file(Chemin(chemin), ec) || !jeu.audio->ChargeSon(n, chemin))
+      SignaleFichier(jeu, chemin, "sound");
   }
 }
 
@@ -70,7 +73,10 @@ void JoueSon(Jeu& jeu, int numero, double volume, bool boucle) {
 }
 
 double ChargeVoix(Jeu& jeu, const std::string& fichier) {
-  jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix));
+  if (!jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix))) {
+    SignaleFichier(jeu, fichier, "voice");
+    return 0;  // nothing plays: the face does not speak
+  }
   return DureeVoix(fichier);
 }
 

@@ -1,9 +1,9 @@
 // The four save slots, their titles and the first-start marker.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "base/codes.h"
+#include "base/ecriture_sure.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "sound/son.h"
@@ -34,25 +34,15 @@ std::optional<std::string> LitFichier(const std::string& chemin) {
   return octets;
 }
 
-// Writes beside the target, then renames over it: a failure leaves the old file whole.
-bool EcritFichier(const std::string& chemin, const std::string& octets) {
-  const std::string temporaire = chemin + ".tmp";
-  FILE* f = Ouvre(temporaire, "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) {
-    // Not std::rename: on Windows it refuses to replace a file that exists.
-    std::error_code ec;
-    std::filesystem::rename(vash::Chemin(temporaire), vash::Chemin(chemin), ec);
-    ok = !ec;
-  }
-  if (!ok) {
-    std::error_code ec;
-    std::filesystem::remove(vash::Chemin(temporaire), ec);
-  }
-  return ok;
+// A failure leaves the old file whole. The player sees the message line; the error stream says
+// once where and why (a first start in a read-only folder fails five writes for one reason).
+bool EcritFichier(Jeu& jeu, const std::string& chemin, const std::string& octets) {
+  std::string pourquoi;
+  if (EcritFichierSur(chemin, octets, &pourquoi, jeu.pauseEcritureEssai)) return true;
+  SignaleUneFois(jeu, "ecriture:" + pourquoi,
+                 "saves cannot be written in " + jeu.dossierSauvegarde + " (" + pourquoi +
+                     "); the game plays on and the slots keep what they held");
+  return false;
 }
 
 bool Existe(const std::string& chemin) {
@@ -64,7 +54,7 @@ bool Existe(const std::string& chemin) {
 
 bool SauverPartie(Jeu& jeu, const std::string& nom) {
   const std::optional<std::string> octets = EcritSauvegarde(jeu);
-  if (!octets || !EcritFichier(Chemin(jeu, nom), *octets)) {
+  if (!octets || !EcritFichier(jeu, Chemin(jeu, nom), *octets)) {
     jeu.messageCourant = ECHEC_ECRITURE;
     return false;
   }
@@ -112,13 +102,15 @@ void PremierDemarrage(Jeu& jeu) {
   if (octets && !octets->empty() && (*octets)[0] != 0) return;
   jeu.joueur.zoneCourante = 1;
   // Only the slots that do not exist: a marker that cannot be written must not wipe the
-  // player's saves at every new game.
+  // player's saves at every new game. While a slot cannot be written (a full disk), the marker
+  // is not written either, so that a later start fills the slots.
+  bool complet = true;
   for (int k = 1; k <= 4; ++k) {
     const std::string nom = "save" + std::to_string(k) + ".dat";
-    if (!Existe(Chemin(jeu, nom))) SauverPartie(jeu, nom);
+    if (!Existe(Chemin(jeu, nom))) complet = SauverPartie(jeu, nom) && complet;
   }
   jeu.joueur.zoneCourante = 0;
-  EcritFichier(marqueur, std::string(1, '\1'));
+  if (complet) EcritFichier(jeu, marqueur, std::string(1, '\1'));
 }
 
 }  // namespace vash

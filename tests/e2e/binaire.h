@@ -22,19 +22,26 @@ namespace vash::e2e {
 
 class Binaire {
  public:
-  // Starts the game in control mode with a save folder of its own. `extra` are further
-  // arguments; `env` further environment settings (NAME=value).
+  // Starts the game in control mode with a save folder of its own (or `dossierSauvegarde`).
+  // `extra` are further arguments; `env` further environment settings (NAME=value);
+  // `erreurs`, when given, the file that receives its standard error.
   explicit Binaire(std::vector<std::string> extra = {}, std::vector<std::string> env = {},
-                   bool fenetre = true) {
-    std::vector<std::string> args = {CheminBinaire(),   "--control", "--skip-launcher",
-                                     "--seed",          "1",         "--save-dir",
-                                     sauvegardes.chemin};
+                   bool fenetre = true, const std::string& dossierSauvegarde = "",
+                   const std::string& erreurs = "") {
+    std::vector<std::string> args = {
+        CheminBinaire(),
+        "--control",
+        "--skip-launcher",
+        "--seed",
+        "1",
+        "--save-dir",
+        dossierSauvegarde.empty() ? sauvegardes.chemin : dossierSauvegarde};
     if (fenetre) args.push_back("--windowed");
     bool graineDonnee = false;
     for (auto& a : extra) graineDonnee |= a == "--seed";
     if (graineDonnee) args.erase(args.begin() + 3, args.begin() + 5);
     args.insert(args.end(), extra.begin(), extra.end());
-    Lance(args, env);
+    Lance(args, env, erreurs);
   }
   ~Binaire() {
     if (pid_ > 0) {
@@ -67,6 +74,19 @@ class Binaire {
     return r;
   }
   nlohmann::json Etat() { return Commande("state"); }
+  // Sends a command without waiting for its answer.
+  void Envoie(const std::string& ligne) {
+    fprintf(entree_, "%s\n", ligne.c_str());
+    fflush(entree_);
+  }
+  // Cuts the power: SIGKILL to this game, and only to it.
+  void Tue() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    int statut = 0;
+    waitpid(pid_, &statut, 0);
+    pid_ = -1;
+  }
   nlohmann::json Pas(int n, double dt = 1.0 / 60.0) {
     return Commande("step " + std::to_string(n) + " " + std::to_string(dt));
   }
@@ -102,7 +122,8 @@ class Binaire {
   DossierTemp sauvegardes;
 
  private:
-  void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  void Lance(const std::vector<std::string>& args, const std::vector<std::string>& env,
+             const std::string& erreurs) {
     int versJeu[2], depuisJeu[2];
     if (pipe(versJeu) != 0 || pipe(depuisJeu) != 0) throw std::runtime_error("pipe");
     pid_ = fork();
@@ -111,6 +132,7 @@ class Binaire {
       dup2(depuisJeu[1], 1);
       close(versJeu[1]);
       close(depuisJeu[0]);
+      if (!erreurs.empty()) dup2(open(erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
       setenv("SDL_VIDEODRIVER", "offscreen", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       if (const char* inerte = DlcloseInerte()) {

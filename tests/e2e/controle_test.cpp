@@ -15,7 +15,7 @@ TEST(ModeControle, AnswersEveryCommandWithOneJsonLine) {
   EXPECT_EQ(etat["sourisX"], 100);
   EXPECT_EQ(etat["sourisY"], 200);
   for (const char* mauvaise : {"bogus", "step x", "step 1 -2", "step 1 nan", "mouse 1", "mouse a b",
-                               "click 3", "focus 2", "", "shot"}) {
+                               "click 3", "focus 2", "", "shot", "bogu\xFE\xFF"}) {
     const auto r = jeu.Commande(mauvaise);
     EXPECT_EQ(r["ok"], false) << mauvaise;
     EXPECT_TRUE(r.contains("error")) << mauvaise;

@@ -10,6 +10,7 @@
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "commun/dossier_temp.h"
+#include "graphics/direct3d.h"
 #include "graphics/trouve_image.h"
 #include "shell/shell.h"
 
@@ -80,6 +81,15 @@ TEST_F(TrouveImageTest, ConvertsAJpegThroughTheTemporaryBitmap) {
   Ecrit(dossier / "b.jpg", true);
   EXPECT_EQ(fs::path(TrouveImage(*jeu, (dossier / "b").string())), Temp());
   EXPECT_TRUE(fs::exists(Temp()));
+}
+
+// A save folder that cannot be written (read-only, full) loses no picture: the decoder reads the
+// JPEG itself.
+TEST_F(TrouveImageTest, AJpegWhoseBitmapCannotBeWrittenIsReadFromItsOwnFile) {
+  Ecrit(dossier / "d.jpg", true);
+  jeu->dossierSauvegarde = (dossier / "absent").string();
+  EXPECT_EQ(TrouveImage(*jeu, (dossier / "d").string()), (dossier / "d.jpg").string());
+  EXPECT_NE(ChargeTexture(*jeu, (dossier / "d.jpg").string()), nullptr);
 }
 
 TEST_F(TrouveImageTest, NothingFoundOrUnreadableGivesAnEmptyPath) {
