@@ -1,4 +1,4 @@
-// The real game in a window of the X server, its pointer moved and clicked by xdotool: a
+// The real game in a window of an X server of its own, its pointer moved and clicked by xdotool: a
 // session recorded with --record and replayed in control mode reaches the state the session
 // ended in; a window closed while the game loads ends it.
 #include <gtest/gtest.h>
@@ -29,10 +29,53 @@ std::string Commande(const std::string& ligne) {
   return sortie;
 }
 
-bool AvecX() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display && !Commande("command -v xdotool").empty();
-}
+// An X server of the test's own, so that no other test's window takes the pointer's moves or
+// the display's place; DISPLAY names it while it lives.
+class ServeurX {
+ public:
+  ServeurX() {
+    if (Commande("command -v Xvfb").empty() || Commande("command -v xdotool").empty()) return;
+    int tube[2];
+    if (pipe(tube) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(tube[0]);
+      const std::string fd = std::to_string(tube[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(tube[1]);
+    std::string numero;
+    char c;
+    while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
+    close(tube[0]);
+    if (numero.empty()) return;
+    if (const char* d = std::getenv("DISPLAY")) ancien_ = d;
+    setenv("DISPLAY", (":" + numero).c_str(), 1);
+    pret_ = true;
+  }
+  ~ServeurX() {
+    if (pret_) {
+      if (ancien_.empty())
+        unsetenv("DISPLAY");
+      else
+        setenv("DISPLAY", ancien_.c_str(), 1);
+    }
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  ServeurX(const ServeurX&) = delete;
+  ServeurX& operator=(const ServeurX&) = delete;
+  bool Pret() const { return pret_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool pret_ = false;
+  std::string ancien_;
+};
 
 // The game, a real window on the X display; `enregistrement` names the recording, if any.
 class PartieX11 {
@@ -90,7 +133,8 @@ class PartieX11 {
 };
 
 TEST(Enregistrement, ARecordedSessionReplaysToTheSameState) {
-  if (!AvecX()) GTEST_SKIP() << "needs an X display and xdotool";
+  ServeurX x;
+  if (!x.Pret()) GTEST_SKIP() << "needs Xvfb and xdotool";
   DossierTemp dossier;
   const std::string fichier = dossier.Fichier("session.txt");
   DossierTemp sauvegardes;
@@ -146,7 +190,8 @@ TEST(Enregistrement, ARecordedSessionReplaysToTheSameState) {
 }
 
 TEST(FenetreX11, AWindowClosedWhileTheGameLoadsEndsIt) {
-  if (!AvecX()) GTEST_SKIP() << "needs an X display and xdotool";
+  ServeurX x;
+  if (!x.Pret()) GTEST_SKIP() << "needs Xvfb and xdotool";
   DossierTemp sauvegardes;
   PartieX11 partie(sauvegardes.chemin);
   ASSERT_FALSE(partie.Fenetre().empty());  // created hidden, before the set-up
