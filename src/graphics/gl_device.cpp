@@ -10,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "graphics/direct3d.h"
+
 namespace vash {
 
 static_assert(sizeof(SommetTL) == 32 && sizeof(SommetL) == 28, "vertex layout");
@@ -269,14 +271,9 @@ void GlAffichage::DessineEtiquette() {
   image_.clear();
   Clear();
   SetTexture(&etiquette_);
-  const float x0 = float(etiquetteX_), y0 = float(etiquetteY_);
-  const float x1 = x0 + float(etiquette_.largeur), y1 = y0 + float(etiquette_.hauteur);
-  QuadTL q{};
-  q[0].x = x0, q[0].y = y0, q[0].tu = 0, q[0].tv = 0;
-  q[1].x = x1, q[1].y = y0, q[1].tu = 1, q[1].tv = 0;
-  q[2].x = x0, q[2].y = y1, q[2].tu = 0, q[2].tv = 1;
-  q[3].x = x1, q[3].y = y1, q[3].tu = 1, q[3].tv = 1;
-  DrawPrimitive(q);
+  const float x = float(etiquetteX_), y = float(etiquetteY_);
+  DrawPrimitive(Quad(x, y, x + float(etiquette_.largeur), y + float(etiquette_.hauteur), 0xFFFFFFFF,
+                     0, 0, 0, 1, 1));
   SetTexture(nullptr);
   Flip();
   etat_ = avant;
