@@ -28,6 +28,7 @@ uniform vec2 uEcran;
 uniform bool uTransforme;
 uniform mat4 uVue;
 uniform mat4 uProjection;
+uniform bool uRetourne;
 out vec4 vDiffuse;
 out vec4 vSpeculaire;
 out vec2 vUv;
@@ -38,6 +39,7 @@ void main() {
   } else {
     vec4 p = uProjection * (uVue * vec4(aPosition.xyz, 1.0));
     p.z = 2.0 * p.z - p.w;  // depth 0..w becomes -w..w
+    if (uRetourne) p.y = -p.y;
     gl_Position = p;
   }
   vDiffuse = aDiffuse;
@@ -47,34 +49,25 @@ void main() {
 )";
 
 // One variant per kind of quad, so that software rasterisers run no branch per pixel:
-// 0 untextured, 1 textured, 2 textured with a colour key, 3 a multiplying quad fused with the
-// additive quad drawn over it (see DessineDouble), 4 textured without specular (most of the
-// screen: the panorama, the bands and the panels).
+// 0 untextured, 1 textured, 2 textured with a colour key; without specular (most of the screen:
+// the panorama, the bands, the panels and the pointer light) 3 textured a texel to a pixel,
+// 4 untextured, 5 textured at any scale. Variants 3 and 4 are plain products, which software
+// OpenGL runs on its fast 8-bit path; 5 keeps a scaled texture off that path, whose filtering
+// would change the picture.
 constexpr const char* SOURCE_PIXELS = R"(
 in vec4 vDiffuse;
 in vec4 vSpeculaire;
 in vec2 vUv;
 uniform sampler2D uImage;
-uniform sampler2D uMasque;
-uniform bool uTextureImage;
-uniform bool uTextureMasque;
-uniform vec4 uMasqueDiffuse;
-uniform vec4 uMasqueSpeculaire;
-layout(location = 0, index = 0) out vec4 oCouleur;
-#if VARIANTE == 3
-layout(location = 0, index = 1) out vec4 oFacteur;
-#endif
+out vec4 oCouleur;
 void main() {
 #if VARIANTE == 0
   oCouleur = vec4(clamp(vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
 #elif VARIANTE == 3
-  vec4 t = uTextureImage ? texture(uImage, vUv) : vec4(1.0);
-  vec4 m = uTextureMasque ? texture(uMasque, vUv) : vec4(1.0);
-  oFacteur = m.a < 0.5 ? vec4(1.0)
-                       : vec4(clamp(m.rgb * uMasqueDiffuse.rgb + uMasqueSpeculaire.rgb, 0.0, 1.0), 1.0);
-  oCouleur = t.a < 0.5 ? vec4(0.0, 0.0, 0.0, 1.0)
-                       : vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+  oCouleur = texture(uImage, vUv) * vDiffuse;
 #elif VARIANTE == 4
+  oCouleur = vDiffuse;
+#elif VARIANTE == 5
   oCouleur = vec4(texture(uImage, vUv).rgb * vDiffuse.rgb, 1.0);
 #else
   vec4 t = texture(uImage, vUv);
@@ -161,24 +154,108 @@ SommetTL Entre(const SommetTL& a, const SommetTL& b, float t) {
   s.specular = LerpCouleur(a.specular, b.specular, t);
   return s;
 }
-void Coupe(QuadTL& q, const int vue[4]) {
-  const bool droit = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x &&
-                     q[0].x < q[1].x && q[0].y < q[2].y;
-  if (!droit) return;
-  const float gauche = float(vue[0]), haut = float(vue[1]);
-  const float droite = float(vue[0] + vue[2]), bas = float(vue[1] + vue[3]);
+// A quad whose texture coordinates follow its edges: u along x, v along y.
+bool Droit(const QuadTL& q) {
+  return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x &&
+         q[0].x < q[1].x && q[0].y < q[2].y;
+}
+bool Aligne(const QuadTL& q) {
+  return Droit(q) && q[0].tu == q[2].tu && q[1].tu == q[3].tu && q[0].tv == q[1].tv &&
+         q[2].tv == q[3].tv;
+}
+
+// Cuts a straight quad to the rectangle [gauche, droite) x [haut, bas), interpolating what its
+// corners carry; false when nothing of it is left (the quad then stays whole).
+bool Coupe(QuadTL& q, float gauche, float haut, float droite, float bas) {
+  if (!Droit(q)) return true;
   const float x1 = q[0].x, x2 = q[1].x, y1 = q[0].y, y2 = q[2].y;
-  if (x1 >= gauche && x2 <= droite && y1 >= haut && y2 <= bas) return;
+  if (x1 >= gauche && x2 <= droite && y1 >= haut && y2 <= bas) return true;
   const float t1 = std::max(0.0f, (gauche - x1) / (x2 - x1));
   const float t2 = std::min(1.0f, (droite - x1) / (x2 - x1));
   const float s1 = std::max(0.0f, (haut - y1) / (y2 - y1));
   const float s2 = std::min(1.0f, (bas - y1) / (y2 - y1));
-  if (t1 >= t2 || s1 >= s2) return;
+  if (t1 >= t2 || s1 >= s2) return false;
   const QuadTL o = q;
   const SommetTL hg = Entre(o[0], o[1], t1), hd = Entre(o[0], o[1], t2);
   const SommetTL bg = Entre(o[2], o[3], t1), bd = Entre(o[2], o[3], t2);
   q = {Entre(hg, bg, s1), Entre(hd, bd, s1), Entre(hg, bg, s2), Entre(hd, bd, s2)};
+  return true;
 }
+void Coupe(QuadTL& q, const int vue[4]) {
+  Coupe(q, float(vue[0]), float(vue[1]), float(vue[0] + vue[2]), float(vue[1] + vue[3]));
+}
+
+// Along one axis, how far a quad's bilinear samples reach past the texture's edges, in texels:
+// the span [a, b) of the screen shows texture coordinates ua to ub over n texels. Only the
+// pixel centres inside the span are sampled.
+float Debord(float a, float b, float ua, float ub, int n) {
+  const float c1 = std::ceil(a - 0.5f) + 0.5f, c2 = std::ceil(b - 0.5f) - 0.5f;
+  if (c2 < c1) return 0;
+  auto s = [&](float c) { return (ua + (c - a) / (b - a) * (ub - ua)) * float(n) - 0.5f; };
+  const float s1 = s(c1), s2 = s(c2);
+  return std::max({0.0f, -std::min(s1, s2), std::max(s1, s2) - float(n - 1)});
+}
+
+// The screen span [a, b) showing texture coordinates ua to ub inside [0, 1], cut to the texels
+// [t1, t2] of n and the bilinear reach around them; the whole span when the reach could wrap
+// round an edge.
+void Portee(float a, float b, float ua, float ub, int t1, int t2, int n, float& de, float& a2) {
+  de = a;
+  a2 = b;
+  if (ua == ub || t1 < 1 || t2 > n - 2) return;
+  const float u1 = float(t1 - 1) / float(n), u2 = float(t2 + 2) / float(n);
+  const float x1 = a + (u1 - ua) / (ub - ua) * (b - a), x2 = a + (u2 - ua) / (ub - ua) * (b - a);
+  de = std::min(x1, x2);
+  a2 = std::max(x1, x2);
+}
+
+}  // namespace
+
+// Whether clamping the texture's edges leaves this quad (six vertices of a list) as it is: its
+// samples stay inside the texture, or reach past an edge by so little that the texel across
+// would weigh under a 512th.
+bool GlAffichage::BordsSansEffet(const SommetTL* s, const InfoTexture& info) {
+  const QuadTL q = {s[0], s[1], s[2], s[5]};
+  if (!Aligne(q)) return false;
+  constexpr float seuil = 1.0f / 512;
+  return Debord(q[0].x, q[1].x, q[0].tu, q[1].tu, info.largeur) < seuil &&
+         Debord(q[0].y, q[2].y, q[0].tv, q[2].tv, info.hauteur) < seuil;
+}
+
+// Whether software OpenGL's fast path draws a quad (six vertices of a list) as its usual path
+// does, within a level: it copies a texture shown a texel to a pixel (within a 512th), but
+// filters a magnified one a few levels differently.
+bool GlAffichage::Fidele(const SommetTL* s, const InfoTexture& info) {
+  const QuadTL q = {s[0], s[1], s[2], s[5]};
+  if (!Aligne(q)) return false;
+  const float ex = (q[1].tu - q[0].tu) * float(info.largeur) / (q[1].x - q[0].x);
+  const float ey = (q[2].tv - q[0].tv) * float(info.hauteur) / (q[2].y - q[0].y);
+  constexpr float seuil = 1.0f / 512;
+  return std::abs(std::abs(ex) - 1) <= seuil && std::abs(std::abs(ey) - 1) <= seuil;
+}
+
+// An added quad adds nothing where its texture is black: it is cut to the box of the texels
+// that are not (the pointer's glow lights a small part of its four screens). False when it adds
+// nothing at all.
+bool GlAffichage::Recadre(Dessin& d) const {
+  if (!d.blend || d.src != Melange::One || d.dest != Melange::One || !Aligne(d.tl)) return true;
+  const auto i = infos_.find(d.texture);
+  if (i == infos_.end()) return true;
+  const QuadTL& q = d.tl;
+  const auto dans = [](float u) { return u >= 0 && u <= 1; };
+  const bool sansSpeculaire =
+      std::all_of(q.begin(), q.end(), [](const SommetTL& s) { return Noir(s.specular); });
+  if (!sansSpeculaire || !dans(q[0].tu) || !dans(q[1].tu) || !dans(q[0].tv) || !dans(q[2].tv))
+    return true;
+  const InfoTexture& t = i->second;
+  if (t.x2 < t.x1) return false;
+  float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  Portee(q[0].x, q[1].x, q[0].tu, q[1].tu, t.x1, t.x2, t.largeur, x1, x2);
+  Portee(q[0].y, q[2].y, q[0].tv, q[2].tv, t.y1, t.y2, t.hauteur, y1, y2);
+  return Coupe(d.tl, x1, y1, x2, y2);
+}
+
+namespace {
 
 bool Perdu(SDL_Window* f) {
   return (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -341,6 +418,10 @@ bool GlAffichage::CreeContexte() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // No depth or stencil buffer: the game draws in order, and software OpenGL keeps its fast
+  // paths only without them.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   contexte_ = SDL_GL_CreateContext(fenetre_);
   if (contexte_) SDL_GL_MakeCurrent(fenetre_, contexte_);
   if (!contexte_ || epoxy_gl_version() < 33) {
@@ -372,12 +453,8 @@ bool GlAffichage::CreeContexte() {
     p.uTransforme = glGetUniformLocation(p.id, "uTransforme");
     p.uVue = glGetUniformLocation(p.id, "uVue");
     p.uProjection = glGetUniformLocation(p.id, "uProjection");
-    p.uTextureImage = glGetUniformLocation(p.id, "uTextureImage");
-    p.uTextureMasque = glGetUniformLocation(p.id, "uTextureMasque");
-    p.uMasqueDiffuse = glGetUniformLocation(p.id, "uMasqueDiffuse");
-    p.uMasqueSpeculaire = glGetUniformLocation(p.id, "uMasqueSpeculaire");
+    p.uRetourne = glGetUniformLocation(p.id, "uRetourne");
     glUniform1i(glGetUniformLocation(p.id, "uImage"), 0);
-    glUniform1i(glGetUniformLocation(p.id, "uMasque"), 1);
   }
   glDeleteShader(vs);
 
@@ -408,6 +485,18 @@ bool GlAffichage::CreeContexte() {
   attributs(sizeof(SommetL), 3, offsetof(SommetL, diffuse), offsetof(SommetL, specular),
             offsetof(SommetL, tu));
 
+  // Textures repeat, as the game's scrolling bands need; a quad whose samples never reach past
+  // the texture's edges is drawn with clamped edges, the same picture, which software OpenGL
+  // draws on its fast path.
+  glGenSamplers(GLsizei(echantillonneurs_.size()), echantillonneurs_.data());
+  for (size_t i = 0; i < echantillonneurs_.size(); ++i) {
+    const GLuint e = echantillonneurs_[i];
+    const GLint bord = i == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glSamplerParameteri(e, GL_TEXTURE_WRAP_S, bord);
+    glSamplerParameteri(e, GL_TEXTURE_WRAP_T, bord);
+    glSamplerParameteri(e, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(e, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_SCISSOR_TEST);
@@ -427,6 +516,7 @@ bool GlAffichage::BeginScene() {
     etiquette_ = Texture{};
   }
   if (!aLiberer_->empty()) {
+    for (uint32_t id : *aLiberer_) infos_.erase(id);
     glDeleteTextures(GLsizei(aLiberer_->size()), aLiberer_->data());
     aLiberer_->clear();
   }
@@ -482,35 +572,33 @@ void GlAffichage::Televerse(Texture& t) {
     t.jetonDevice = std::shared_ptr<void>(nullptr, [liste, id](void*) { liste->push_back(id); });
   }
   glBindTexture(GL_TEXTURE_2D, id);
-  if (nouvelle) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  }
+  InfoTexture& info = infos_[id];
   // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
   // far quicker than 16-bit formats. Keyed black texels get alpha 0.
   bgra_.resize(t.pixels.size());
   const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
-  for (size_t i = 0; i < bgra_.size(); ++i) {
-    const uint32_t p = t.pixels[i];
-    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    const uint32_t a = p == 0 ? alphaNoir : 255;
-    bgra_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
-  }
-  GLint l = 0, h = 0;
-  if (!nouvelle) {
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &l);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  InfoTexture nouvelle_info{t.largeur, t.hauteur, t.largeur, t.hauteur, -1, -1};
+  for (int y = 0; y < t.hauteur; ++y) {
+    const size_t ligne = size_t(y) * size_t(t.largeur);
+    for (int x = 0; x < t.largeur; ++x) {
+      const uint32_t p = t.pixels[ligne + size_t(x)];
+      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      const uint32_t a = p == 0 ? alphaNoir : 255;
+      bgra_[ligne + size_t(x)] =
+          (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
+      if (p != 0) nouvelle_info.Allume(x, y);
+    }
   }
   // Effects rewrite their work textures every frame: those keep their storage.
-  if (l == t.largeur && h == t.hauteur) {
+  if (info.largeur == t.largeur && info.hauteur == t.hauteur) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,
                     bgra_.data());
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+    // Unsized, so that the texture is stored in the order it comes in.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  bgra_.data());
   }
+  info = nouvelle_info;
 }
 
 void GlAffichage::Libere(Texture& t) {
@@ -555,7 +643,7 @@ void GlAffichage::DrawPrimitive(const QuadTL& q) {
   etat_.transforme = true;
   etat_.tl = q;
   Coupe(etat_.tl, etat_.vue);
-  if (SansEffet(etat_)) return;
+  if (!Recadre(etat_) || SansEffet(etat_)) return;
   image_.push_back(etat_);
   Dessine(etat_);
 }
@@ -577,81 +665,99 @@ bool GlAffichage::MemeEtat(const Dessin& a, const Dessin& b) {
 // Quads of the same state are gathered and drawn as one list of triangles: the text alone is
 // a few hundred quads a frame.
 void GlAffichage::Dessine(const Dessin& d) {
-  if (Fusionnable(d)) {
-    DessineDouble(etatLot_, d);
-    lot_.clear();
-    return;
-  }
   if (!lot_.empty() && !MemeEtat(etatLot_, d)) Vide();
   if (!d.transforme) {
-    Applique(d);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
-    glBindVertexArray(vaoL_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    DessineEnRelief(d);
     return;
   }
   if (lot_.empty()) etatLot_ = d;
   for (int i : {0, 1, 2, 2, 1, 3}) lot_.push_back(d.tl[size_t(i)]);
 }
 
-namespace {
-
-bool UneCouleur(const QuadTL& q) {
-  return std::all_of(q.begin(), q.end(), [&](const SommetTL& s) {
-    return s.diffuse == q[0].diffuse && s.specular == q[0].specular;
-  });
+// A quad in perspective is drawn into a framebuffer that has a depth buffer, and copied back
+// into its viewport: with one, software OpenGL clips such quads to the screen's edges; without,
+// it draws them whole and clipped by pixel, and the floor's horizon, where the texture repeats
+// two hundred times, comes out otherwise. The screen itself has no depth buffer, for its fast
+// path.
+void GlAffichage::DessineEnRelief(const Dessin& d) {
+  if (relief_.largeur != dessinL_ || relief_.hauteur != dessinH_) CreeRelief();
+  const Programme& p = Applique(d);
+  // The framebuffer holds its rows the other way up from the window's; drawn upside down into
+  // it, the quad is rasterised exactly as on the window.
+  GLint b[4] = {};
+  glGetIntegerv(GL_SCISSOR_BOX, b);
+  const GLint y = dessinH_ - b[1] - b[3];
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, relief_.fbo);
+  glScissor(b[0], y, b[2], b[3]);
+  glBlitFramebuffer(b[0], b[1], b[0] + b[2], b[1] + b[3], b[0], y + b[3], b[0] + b[2], y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, relief_.fbo);
+  glViewport(b[0], y, b[2], b[3]);
+  glUniform1i(p.uRetourne, 1);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
+  glBindVertexArray(vaoL_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glUniform1i(p.uRetourne, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, relief_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glScissor(b[0], b[1], b[2], b[3]);
+  glBlitFramebuffer(b[0], y, b[0] + b[2], y + b[3], b[0], b[1] + b[3], b[0] + b[2], b[1],
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Couleur(int uniforme, uint32_t c) {
-  glUniform4f(uniforme, float((c >> 16) & 255) / 255, float((c >> 8) & 255) / 255,
-              float(c & 255) / 255, float(c >> 24) / 255);
+void GlAffichage::CreeRelief() {
+  if (relief_.fbo == 0) {
+    glGenFramebuffers(1, &relief_.fbo);
+    glGenRenderbuffers(2, relief_.tampons.data());
+  }
+  relief_.largeur = dessinL_;
+  relief_.hauteur = dessinH_;
+  glBindRenderbuffer(GL_RENDERBUFFER, relief_.tampons[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, dessinL_, dessinH_);
+  glBindRenderbuffer(GL_RENDERBUFFER, relief_.tampons[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, dessinL_, dessinH_);
+  glBindFramebuffer(GL_FRAMEBUFFER, relief_.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            relief_.tampons[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                            relief_.tampons[1]);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+namespace {
+
+// Whether `f` holds for every quad of a list of triangles (six vertices each).
+template <class F>
+bool ChaqueQuad(const std::vector<SommetTL>& lot, F f) {
+  for (size_t k = 0; k + 6 <= lot.size(); k += 6) {
+    if (!f(&lot[k])) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-// The pointer light multiplies the whole screen by one picture and then adds another over the
-// same quad: with dual-source blending both passes are one, which halves their cost.
-bool GlAffichage::Fusionnable(const Dessin& d) const {
-  if (lot_.size() != 6 || !d.transforme || !d.blend || d.src != Melange::One ||
-      d.dest != Melange::One || !etatLot_.blend || etatLot_.src != Melange::Zero ||
-      etatLot_.dest != Melange::SrcColor ||
-      !std::equal(std::begin(d.vue), std::end(d.vue), std::begin(etatLot_.vue))) {
-    return false;
-  }
-  const QuadTL& m = etatLot_.tl;
-  for (size_t i = 0; i < 4; ++i) {
-    if (m[i].x != d.tl[i].x || m[i].y != d.tl[i].y || m[i].tu != d.tl[i].tu ||
-        m[i].tv != d.tl[i].tv) {
-      return false;
-    }
-  }
-  return UneCouleur(m);
-}
-
-void GlAffichage::DessineDouble(const Dessin& masque, const Dessin& ajout) {
-  const Programme& p = Applique(ajout, 3);
-  glBlendFunc(GL_ONE, GL_SRC1_COLOR);
-  glUniform1i(p.uTextureImage, ajout.texture != 0 ? 1 : 0);
-  glUniform1i(p.uTextureMasque, masque.texture != 0 ? 1 : 0);
-  Couleur(p.uMasqueDiffuse, masque.tl[0].diffuse);
-  Couleur(p.uMasqueSpeculaire, masque.tl[0].specular);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, masque.texture);
-  glActiveTexture(GL_TEXTURE0);
-  std::array<SommetTL, 6> sommets;
-  size_t n = 0;
-  for (int i : {0, 1, 2, 2, 1, 3}) sommets[n++] = ajout.tl[size_t(i)];
-  glBufferData(GL_ARRAY_BUFFER, sizeof sommets, sommets.data(), GL_STREAM_DRAW);
-  glBindVertexArray(vaoTL_);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
-}
-
 void GlAffichage::Vide() {
   if (lot_.empty()) return;
-  const bool sansSpeculaire =
-      etatLot_.texture != 0 && !etatLot_.cle &&
-      std::all_of(lot_.begin(), lot_.end(), [](const SommetTL& s) { return Noir(s.specular); });
-  Applique(etatLot_, sansSpeculaire ? 4 : -1);
+  // Without specular and with opaque colours, a quad is a plain product (alpha stays 1).
+  const bool produit = std::all_of(lot_.begin(), lot_.end(), [](const SommetTL& s) {
+    return Noir(s.specular) && (s.diffuse >> 24) == 255;
+  });
+  const auto info = infos_.find(etatLot_.texture);
+  const bool texture = info != infos_.end();
+  int variante = -1;
+  if (produit && etatLot_.texture == 0) variante = 4;
+  if (produit && texture && !etatLot_.cle) {
+    const bool fidele =
+        ChaqueQuad(lot_, [&](const SommetTL* q) { return Fidele(q, info->second); });
+    variante = fidele ? 3 : 5;
+  }
+  const bool bordsFixes = texture && ChaqueQuad(lot_, [&](const SommetTL* q) {
+                            return BordsSansEffet(q, info->second);
+                          });
+  Applique(etatLot_, variante, bordsFixes);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lot_.size() * sizeof(SommetTL)), lot_.data(),
                GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);
@@ -659,7 +765,8 @@ void GlAffichage::Vide() {
   lot_.clear();
 }
 
-const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante) {
+const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante,
+                                                    bool bordsFixes) {
   if (variante < 0) variante = d.texture == 0 ? 0 : d.cle ? 2 : 1;
   const Programme& p = programmes_[size_t(variante)];
   glUseProgram(p.id);
@@ -676,7 +783,10 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
   }
   glUniform2f(p.uEcran, float(largeur_), float(hauteur_));
   glUniform1i(p.uTransforme, d.transforme ? 1 : 0);
-  if (d.texture != 0) glBindTexture(GL_TEXTURE_2D, d.texture);
+  if (d.texture != 0) {
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    glBindSampler(0, echantillonneurs_[bordsFixes ? 1 : 0]);
+  }
   if (d.blend) {
     glEnable(GL_BLEND);
     glBlendFunc(Facteur(d.src), Facteur(d.dest));

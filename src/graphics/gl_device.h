@@ -3,9 +3,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/affichage.h"
@@ -79,17 +81,32 @@ class GlAffichage : public Affichage {
   void DessineEtiquette();
   void Dimensionne(int largeurDessin, int hauteurDessin);
   void Dessine(const Dessin& d);
+  void DessineEnRelief(const Dessin& d);
+  void CreeRelief();
   void Vide();
   struct Programme {
     unsigned id = 0;
-    int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1;
-    int uTextureImage = -1, uTextureMasque = -1, uMasqueDiffuse = -1, uMasqueSpeculaire = -1;
+    int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1, uRetourne = -1;
   };
-  // Sets the state of a draw; `variante` -1 picks the program from the texture.
-  const Programme& Applique(const Dessin& d, int variante = -1);
+  // What the device knows of a texture: its size and the box of its texels that are not black
+  // (empty when x2 < x1).
+  struct InfoTexture {
+    int largeur = 0, hauteur = 0;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    void Allume(int x, int y) {
+      x1 = std::min(x1, x);
+      y1 = std::min(y1, y);
+      x2 = std::max(x2, x);
+      y2 = std::max(y2, y);
+    }
+  };
+  // Sets the state of a draw; `variante` -1 picks the program from the texture; `bordsFixes`
+  // samples the texture with clamped edges.
+  const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false);
+  static bool Fidele(const SommetTL* sixSommets, const InfoTexture& info);
+  static bool BordsSansEffet(const SommetTL* sixSommets, const InfoTexture& info);
+  bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);
-  bool Fusionnable(const Dessin& d) const;
-  void DessineDouble(const Dessin& masque, const Dessin& ajout);
   void Attend();
 
   SDL_Window* fenetre_;
@@ -103,7 +120,14 @@ class GlAffichage : public Affichage {
   bool ajuste_ = false;
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it
-  std::array<Programme, 5> programmes_{};
+  std::array<Programme, 6> programmes_{};
+  std::array<unsigned, 2> echantillonneurs_{};  // repeating edges, clamped edges
+  std::unordered_map<uint32_t, InfoTexture> infos_;
+  struct Relief {
+    unsigned fbo = 0;
+    std::array<unsigned, 2> tampons{};  // colour, depth
+    int largeur = 0, hauteur = 0;
+  } relief_;
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   Dessin etat_;                 // the state the next draw is made in
   std::vector<uint32_t> bgra_;  // pixels on their way to the device

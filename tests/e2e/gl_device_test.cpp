@@ -242,6 +242,53 @@ TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
   }
 }
 
+// An added quad is cut to the texels that are not black: what it adds must equal the same
+// texture drawn whole over black, halo of the filtering included.
+TEST_F(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
+  Texture tache;
+  tache.largeur = tache.hauteur = 16;
+  tache.pixels.assign(256, 0);
+  tache.pixels[5 * 16 + 6] = 0xFFFF;
+  tache.pixels[6 * 16 + 9] = uint16_t(31 << 11);
+  gl->Televerse(tache);
+  gl->SetTexture(&tache);
+  const QuadTL q = Quad(-200, -100, 1400, 900, Gris(1), 0, 0, 0, 1, 1);
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+  gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
+  gl->SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
+  gl->DrawPrimitive(q);
+  Lit();
+  const std::vector<unsigned char> ajoute = pixels;
+  ASSERT_TRUE(gl->BeginScene());
+  gl->Clear();
+  gl->SetTexture(&tache);
+  gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+  gl->DrawPrimitive(q);
+  Lit();
+  ASSERT_EQ(ajoute.size(), pixels.size());
+  int differents = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) differents += ajoute[i] != pixels[i];
+  EXPECT_EQ(differents, 0);
+  // A texel is 100 x 62.5 px: the white one's middle, and its filtered edge 70 px out.
+  AttendProche(Pixel(450, 244), {255, 255, 255}, 6);
+  EXPECT_GT(Pixel(380, 244).r, 50);
+}
+
+// Textures repeat: a quad whose samples reach across an edge blends in the texel of the other
+// side, while one shown a texel to a pixel shows its edge texels alone.
+TEST_F(Gl, TexturesRepeatWhereTheirSamplesReachAcrossAnEdge) {
+  Texture t = NoirBlanc(false);
+  gl->Televerse(t);
+  gl->SetTexture(&t);
+  gl->DrawPrimitive(Quad(0, 0, 512, 100, Gris(1), 0, 0, 0, 1, 1));  // magnified
+  gl->DrawPrimitive(Quad(0, 200, 2, 201, Gris(1), 0, 0, 0, 1, 1));  // a texel to a pixel
+  Lit();
+  EXPECT_GT(Pixel(0, 50).r, 100);  // the white of the right edge wraps round to the left
+  EXPECT_LT(Pixel(128, 50).r, 5);
+  AttendProche(Pixel(0, 200), {0, 0, 0}, 0);
+  AttendProche(Pixel(1, 200), {255, 255, 255}, 0);
+}
+
 TEST_F(Gl, AHiddenDisplayStaysLostUntilRestored) {
   GlAffichage cadence(fenetre, true);  // a paced display watches its window
   ASSERT_TRUE(cadence.CreeEcran(1024, 768, 32, false));
