@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "graphics/direct3d.h"
@@ -222,6 +223,22 @@ bool GlAffichage::BordsSansEffet(const SommetTL* s, const InfoTexture& info) {
          Debord(q[0].y, q[2].y, q[0].tv, q[2].tv, info.hauteur) < seuil;
 }
 
+// A texture's size and the box of its texels that are not black.
+GlAffichage::InfoTexture GlAffichage::Eclaire(const Texture& t) {
+  InfoTexture info{t.largeur, t.hauteur, t.largeur, t.hauteur, -1, -1};
+  for (int y = 0; y < t.hauteur; ++y) {
+    const auto debut = t.pixels.begin() + ptrdiff_t(y) * t.largeur, fin = debut + t.largeur;
+    const auto allume = [](uint16_t p) { return p != 0; };
+    const auto premier = std::find_if(debut, fin, allume);
+    if (premier == fin) continue;
+    const auto dernier =
+        std::find_if(std::make_reverse_iterator(fin), std::make_reverse_iterator(premier), allume);
+    info.Allume(int(premier - debut), y);
+    info.Allume(int(dernier.base() - 1 - debut), y);
+  }
+  return info;
+}
+
 // Whether software OpenGL's fast path draws a quad (six vertices of a list) as its usual path
 // does, within a level: it copies a texture shown a texel to a pixel (within a 512th), but
 // filters a magnified one a few levels differently.
@@ -256,6 +273,19 @@ bool GlAffichage::Recadre(Dessin& d) const {
 }
 
 namespace {
+
+// Effects convert a few hundred thousand texels a frame: by table.
+const std::array<uint32_t, 65536>& Bgra565() {
+  static const auto table = [] {
+    std::array<uint32_t, 65536> t{};
+    for (uint32_t p = 0; p < t.size(); ++p) {
+      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      t[p] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | 0xFF000000u;
+    }
+    return t;
+  }();
+  return table;
+}
 
 bool Perdu(SDL_Window* f) {
   return (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
@@ -576,19 +606,11 @@ void GlAffichage::Televerse(Texture& t) {
   // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
   // far quicker than 16-bit formats. Keyed black texels get alpha 0.
   bgra_.resize(t.pixels.size());
-  const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
-  InfoTexture nouvelle_info{t.largeur, t.hauteur, t.largeur, t.hauteur, -1, -1};
-  for (int y = 0; y < t.hauteur; ++y) {
-    const size_t ligne = size_t(y) * size_t(t.largeur);
-    for (int x = 0; x < t.largeur; ++x) {
-      const uint32_t p = t.pixels[ligne + size_t(x)];
-      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-      const uint32_t a = p == 0 ? alphaNoir : 255;
-      bgra_[ligne + size_t(x)] =
-          (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
-      if (p != 0) nouvelle_info.Allume(x, y);
-    }
-  }
+  const auto& table = Bgra565();
+  const uint32_t noir = t.cleNoire ? 0 : table[0];
+  std::transform(t.pixels.begin(), t.pixels.end(), bgra_.begin(),
+                 [&](uint16_t p) { return p != 0 ? table[p] : noir; });
+  const InfoTexture nouvelle_info = Eclaire(t);
   // Effects rewrite their work textures every frame: those keep their storage.
   if (info.largeur == t.largeur && info.hauteur == t.hauteur) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,

@@ -103,6 +103,7 @@ class GlAffichage : public Affichage {
   // Sets the state of a draw; `variante` -1 picks the program from the texture; `bordsFixes`
   // samples the texture with clamped edges.
   const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false);
+  static InfoTexture Eclaire(const Texture& t);
   static bool Fidele(const SommetTL* sixSommets, const InfoTexture& info);
   static bool BordsSansEffet(const SommetTL* sixSommets, const InfoTexture& info);
   bool Recadre(Dessin& d) const;
