@@ -2,6 +2,7 @@
 // and the maze of passages.
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "base/cp1252.h"
 #include "base/jeu.h"
@@ -183,72 +184,90 @@ void ChoisitPanoramas(Jeu& jeu, Zone& zone) {
       while (PanoramaRepete(zone, x, y)) zone.salle(x, y).panorama = Byte(Int(jeu.r() * 29.9999));
 }
 
-void FermePassages(Zone& zone) {
-  for (int x = 1; x <= 4; ++x) {
-    for (int y = 1; y <= 4; ++y) {
-      Salle& s = zone.salle(x, y);
-      s.passageEst = s.passageOuest = s.passageNord = s.passageSud = FAUX;
-    }
+// The passages dug in a zone's sixteen rooms, a bit for each room and direction (0 west, 1 east,
+// 2 north, 3 south), and the groups of rooms they join, each room pointing towards its group's
+// first room: the rooms reached are kept up to date at each opening rather than searched for
+// again, and the zone's rooms are written once, when the maze holds.
+class Labyrinthe {
+ public:
+  Labyrinthe() {
+    for (int i = 0; i < 16; ++i) parent[size_t(i)] = i;
   }
-}
 
-// Opens the passage from (x, y) in direction d (0 west, 1 east, 2 north, 3 south); a draw
-// towards the border opens nothing. True when that passage was closed before.
-bool OuvrePassage(Zone& zone, int x, int y, int d) {
-  Integer* ici = nullptr;
-  Integer* la = nullptr;
-  if (d == 0 && x > 1) {
-    ici = &zone.salle(x, y).passageOuest;
-    la = &zone.salle(x - 1, y).passageEst;
-  } else if (d == 1 && x < 4) {
-    ici = &zone.salle(x, y).passageEst;
-    la = &zone.salle(x + 1, y).passageOuest;
-  } else if (d == 2 && y > 1) {
-    ici = &zone.salle(x, y).passageNord;
-    la = &zone.salle(x, y - 1).passageSud;
-  } else if (d == 3 && y < 4) {
-    ici = &zone.salle(x, y).passageSud;
-    la = &zone.salle(x, y + 1).passageNord;
+  // Opens the passage from (x, y) in direction d; a draw towards the border opens nothing.
+  // True when that passage was closed before.
+  bool Ouvre(int x, int y, int d) {
+    const int nx = x + SENS[size_t(d)].dx, ny = y + SENS[size_t(d)].dy;
+    if (nx < 1 || nx > 4 || ny < 1 || ny > 4) return false;
+    const uint64_t ici = Bit(x, y, d);
+    if (ouverts & ici) return false;
+    ouverts |= ici | Bit(nx, ny, d ^ 1);  // the same passage seen from the other side
+    Joint(Piece(x, y), Piece(nx, ny));
+    return true;
   }
-  if (!ici) return false;
-  const bool etaitFerme = !Vrai(*ici);
-  *ici = VRAI;
-  *la = VRAI;
-  return etaitFerme;
-}
 
-bool ToutAccessible(const Jeu& jeu) {
-  for (int x = 1; x <= 4; ++x)
-    for (int y = 1; y <= 4; ++y)
-      if (!Vrai(jeu.accessible[size_t(x)][size_t(y)])) return false;
-  return true;
-}
+  bool ToutAccessible() const { return nbGroupes == 1; }
 
-void VideAccessibles(Jeu& jeu) {
+  void Pose(Zone& zone) const {
+    for (int x = 1; x <= 4; ++x)
+      for (int y = 1; y <= 4; ++y)
+        for (int d = 0; d < 4; ++d)
+          zone.salle(x, y).*SENS[size_t(d)].passage = Booleen(ouverts & Bit(x, y, d));
+  }
+
+ private:
+  struct Sens {
+    int dx, dy;
+    Integer Salle::*passage;
+  };
+  static constexpr std::array<Sens, 4> SENS = {{
+      {-1, 0, &Salle::passageOuest},
+      {1, 0, &Salle::passageEst},
+      {0, -1, &Salle::passageNord},
+      {0, 1, &Salle::passageSud},
+  }};
+
+  static int Piece(int x, int y) { return 4 * (x - 1) + (y - 1); }
+  static uint64_t Bit(int x, int y, int d) { return uint64_t(1) << (4 * Piece(x, y) + d); }
+  int Racine(int i) const {
+    while (parent[size_t(i)] != i) i = parent[size_t(i)];
+    return i;
+  }
+  void Joint(int a, int b) {
+    a = Racine(a);
+    b = Racine(b);
+    if (a == b) return;
+    parent[size_t(b)] = a;
+    --nbGroupes;
+  }
+
+  uint64_t ouverts = 0;
+  std::array<int, 16> parent{};
+  int nbGroupes = 16;
+};
+
+void MarqueToutAccessible(Jeu& jeu) {
   for (int x = 1; x <= 4; ++x)
-    for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = FAUX;
+    for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = VRAI;
 }
 
 // Opens random passages until every room is reached from (1, 1); after sixteen openings that
-// still leave a room cut off, starts again from closed walls. The rooms reached change only
-// when a passage opens, and sixteen rooms cannot all be joined by fewer than fifteen passages,
-// so the fill runs only after the fifteenth and the sixteenth opening.
-void CreuseLabyrinthe(Jeu& jeu, int z) {
-  Zone& zone = jeu.zones[size_t(z)];
-  for (;;) {
-    FermePassages(zone);
-    int ouverts = 0;
-    while (ouverts < 16) {
-      const int x = int(std::nearbyint(jeu.r() * 2.999 + 1));
-      const int y = int(std::nearbyint(jeu.r() * 2.999 + 1));
-      const int d = int(std::nearbyint(jeu.r() * 2.9999));
-      if (!OuvrePassage(zone, x, y, d)) continue;
-      if (++ouverts < 15) continue;
-      VideAccessibles(jeu);
-      MarqueAccessibles(jeu, 1, 1, z);
-      if (ToutAccessible(jeu)) return;
+// still leave a room cut off, starts again from closed walls. A new game makes about a hundred
+// thousand draws here.
+void CreuseLabyrinthe(Jeu& jeu, Zone& zone) {
+  Aleatoire& alea = *jeu.alea;
+  Labyrinthe l;
+  while (!l.ToutAccessible()) {
+    l = Labyrinthe{};
+    for (int ouverts = 0; ouverts < 16 && !l.ToutAccessible();) {
+      const int x = ArrondiPair(alea.Tirage() * 2.999 + 1);
+      const int y = ArrondiPair(alea.Tirage() * 2.999 + 1);
+      const int d = ArrondiPair(alea.Tirage() * 2.9999);
+      if (l.Ouvre(x, y, d)) ++ouverts;
     }
   }
+  l.Pose(zone);
+  MarqueToutAccessible(jeu);
 }
 
 }  // namespace
@@ -266,21 +285,8 @@ void GenereZone(Jeu& jeu, int z) {
     }
   }
   ChoisitPanoramas(jeu, zone);
-  CreuseLabyrinthe(jeu, z);
+  CreuseLabyrinthe(jeu, zone);
   if (z == 100) zone.salle(4, 4).espece = 14;
-}
-
-void MarqueAccessibles(Jeu& jeu, int x, int y, int z) {
-  jeu.accessible[size_t(x)][size_t(y)] = VRAI;
-  const Salle& s = jeu.zones[size_t(z)].salle(x, y);
-  auto suit = [&](Integer passage, int nx, int ny) {
-    if (Vrai(passage) && !Vrai(jeu.accessible[size_t(nx)][size_t(ny)]))
-      MarqueAccessibles(jeu, nx, ny, z);
-  };
-  suit(s.passageOuest, x - 1, y);
-  suit(s.passageEst, x + 1, y);
-  suit(s.passageNord, x, y - 1);
-  suit(s.passageSud, x, y + 1);
 }
 
 }  // namespace vash
