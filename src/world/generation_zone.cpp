@@ -184,66 +184,48 @@ void ChoisitPanoramas(Jeu& jeu, Zone& zone) {
       while (PanoramaRepete(zone, x, y)) zone.salle(x, y).panorama = Byte(Int(jeu.r() * 29.9999));
 }
 
-// The passages dug in a zone's sixteen rooms, a bit for each room and direction (0 west, 1 east,
-// 2 north, 3 south), and the groups of rooms they join, each room pointing towards its group's
-// first room: the rooms reached are kept up to date at each opening rather than searched for
-// again, and the zone's rooms are written once, when the maze holds.
+// The passages dug in a zone's sixteen rooms: for each direction (0 west, 1 east, 2 north,
+// 3 south) a mask of the rooms whose passage that way is open, room (x, y) at bit 4(x-1) + y-1.
+// The zone's rooms are written once, when the maze holds.
 class Labyrinthe {
  public:
-  Labyrinthe() {
-    for (int i = 0; i < 16; ++i) parent[size_t(i)] = i;
-  }
-
   // Opens the passage from (x, y) in direction d; a draw towards the border opens nothing.
   // True when that passage was closed before.
   bool Ouvre(int x, int y, int d) {
-    const int nx = x + SENS[size_t(d)].dx, ny = y + SENS[size_t(d)].dy;
-    if (nx < 1 || nx > 4 || ny < 1 || ny > 4) return false;
-    const uint64_t ici = Bit(x, y, d);
-    if (ouverts & ici) return false;
-    ouverts |= ici | Bit(nx, ny, d ^ 1);  // the same passage seen from the other side
-    Joint(Piece(x, y), Piece(nx, ny));
+    const int piece = 4 * (x - 1) + (y - 1);
+    const unsigned bit = 1u << piece;
+    if (!(INTERIEUR[size_t(d)] & bit & ~ouverts[size_t(d)])) return false;
+    ouverts[size_t(d)] |= bit;
+    ouverts[size_t(d ^ 1)] |= 1u << (piece + PAS[size_t(d)]);  // seen from the other side
     return true;
   }
 
-  bool ToutAccessible() const { return nbGroupes == 1; }
+  // Every room reached from (1, 1): the rooms reached spread through the open passages until
+  // they stop growing.
+  bool ToutAccessible() const {
+    unsigned atteintes = 1, avant = 0;
+    while (atteintes != avant) {
+      avant = atteintes;
+      atteintes |= (atteintes & ouverts[0]) >> 4 | (atteintes & ouverts[1]) << 4 |
+                   (atteintes & ouverts[2]) >> 1 | (atteintes & ouverts[3]) << 1;
+    }
+    return atteintes == 0xFFFF;
+  }
 
   void Pose(Zone& zone) const {
+    constexpr std::array<Integer Salle::*, 4> passage = {&Salle::passageOuest, &Salle::passageEst,
+                                                         &Salle::passageNord, &Salle::passageSud};
     for (int x = 1; x <= 4; ++x)
       for (int y = 1; y <= 4; ++y)
-        for (int d = 0; d < 4; ++d)
-          zone.salle(x, y).*SENS[size_t(d)].passage = Booleen(ouverts & Bit(x, y, d));
+        for (size_t d = 0; d < 4; ++d)
+          zone.salle(x, y).*passage[d] = Booleen(ouverts[d] >> (4 * (x - 1) + (y - 1)) & 1);
   }
 
  private:
-  struct Sens {
-    int dx, dy;
-    Integer Salle::*passage;
-  };
-  static constexpr std::array<Sens, 4> SENS = {{
-      {-1, 0, &Salle::passageOuest},
-      {1, 0, &Salle::passageEst},
-      {0, -1, &Salle::passageNord},
-      {0, 1, &Salle::passageSud},
-  }};
-
-  static int Piece(int x, int y) { return 4 * (x - 1) + (y - 1); }
-  static uint64_t Bit(int x, int y, int d) { return uint64_t(1) << (4 * Piece(x, y) + d); }
-  int Racine(int i) const {
-    while (parent[size_t(i)] != i) i = parent[size_t(i)];
-    return i;
-  }
-  void Joint(int a, int b) {
-    a = Racine(a);
-    b = Racine(b);
-    if (a == b) return;
-    parent[size_t(b)] = a;
-    --nbGroupes;
-  }
-
-  uint64_t ouverts = 0;
-  std::array<int, 16> parent{};
-  int nbGroupes = 16;
+  // The rooms that have a neighbour that way, and the step to it.
+  static constexpr std::array<unsigned, 4> INTERIEUR = {0xFFF0, 0x0FFF, 0xEEEE, 0x7777};
+  static constexpr std::array<int, 4> PAS = {-4, 4, -1, 1};
+  std::array<unsigned, 4> ouverts{};
 };
 
 void MarqueToutAccessible(Jeu& jeu) {
@@ -252,22 +234,25 @@ void MarqueToutAccessible(Jeu& jeu) {
 }
 
 // Opens random passages until every room is reached from (1, 1); after sixteen openings that
-// still leave a room cut off, starts again from closed walls. A new game makes about a hundred
-// thousand draws here.
+// still leave a room cut off, starts again from closed walls. Sixteen rooms cannot all be joined
+// by fewer than fifteen passages, so the rooms reached are sought only after the fifteenth and
+// the sixteenth opening. A new game makes about a hundred thousand draws here.
 void CreuseLabyrinthe(Jeu& jeu, Zone& zone) {
   Aleatoire& alea = *jeu.alea;
-  Labyrinthe l;
-  while (!l.ToutAccessible()) {
-    l = Labyrinthe{};
-    for (int ouverts = 0; ouverts < 16 && !l.ToutAccessible();) {
+  for (;;) {
+    Labyrinthe l;
+    for (int ouverts = 0; ouverts < 16;) {
       const int x = ArrondiPair(alea.Tirage() * 2.999 + 1);
       const int y = ArrondiPair(alea.Tirage() * 2.999 + 1);
       const int d = ArrondiPair(alea.Tirage() * 2.9999);
-      if (l.Ouvre(x, y, d)) ++ouverts;
+      if (!l.Ouvre(x, y, d)) continue;
+      if (++ouverts >= 15 && l.ToutAccessible()) {
+        l.Pose(zone);
+        MarqueToutAccessible(jeu);
+        return;
+      }
     }
   }
-  l.Pose(zone);
-  MarqueToutAccessible(jeu);
 }
 
 }  // namespace
