@@ -1,4 +1,5 @@
-// The world's costs: a whole new game, and a save and a load of a slot.
+// The world's costs: a whole new game and the random draws it is made of, and a save and a load
+// of a slot.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +23,14 @@ void BM_NouvellePartie(benchmark::State& state) {
   for (auto _ : state) NouvellePartie(*jeu);
 }
 BENCHMARK(BM_NouvellePartie)->Unit(benchmark::kMillisecond);
+
+// One draw of the game's random source: a new game makes over a hundred thousand of them, most
+// in the mazes.
+void BM_Tirage(benchmark::State& state) {
+  AleatoireStd alea(1);
+  for (auto _ : state) benchmark::DoNotOptimize(alea.Tirage());
+}
+BENCHMARK(BM_Tirage);
 
 void BM_SauverPartie(benchmark::State& state) {
   DossierBanc dossier;

@@ -1,11 +1,13 @@
 // The platform seams of the game shell: the clock, the random source and the window.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "base/mersenne64.h"
 
 namespace vash {
 
@@ -18,11 +20,20 @@ class Horloge {
   virtual uint64_t Millisecondes() = 0;
 };
 
-// A uniform number in [0, 1) at each draw, from one source seeded once.
+// A uniform number in [0, 1) at each draw, from one source seeded once. A source may hand out
+// its draws a block at a time: a new game makes over a hundred thousand draws, and a virtual
+// call for each one cost more than the draw itself.
 class Aleatoire {
  public:
   virtual ~Aleatoire() = default;
-  virtual double Tirage() = 0;
+  double Tirage() { return prochain < finBloc ? *prochain++ : Recharge(); }
+
+ protected:
+  // The next draw once the block is spent; it may point [prochain, finBloc) at the draws that
+  // follow it.
+  virtual double Recharge() = 0;
+  const double* prochain = nullptr;
+  const double* finBloc = nullptr;
 };
 
 // The game window's side of the platform: events, the focus wait, the message box.
@@ -45,29 +56,42 @@ class HorlogeManuelle : public Horloge {
   uint64_t ms = 0;
 };
 
-class AleatoireStd : public Aleatoire {
+class AleatoireStd final : public Aleatoire {
  public:
   explicit AleatoireStd(uint64_t graine) : gen(graine) {}
-  double Tirage() override {
-    return double(gen() >> 11) * (1.0 / 9007199254740992.0);  // 53 bits: [0, 1)
-  }
+  // The block's pointers point into the object itself.
+  AleatoireStd(const AleatoireStd&) = delete;
+  AleatoireStd& operator=(const AleatoireStd&) = delete;
 
  private:
-  std::mt19937_64 gen;
+  double Recharge() override {
+    gen.Suivants(mots);
+    for (size_t i = 0; i < bloc.size(); ++i)
+      bloc[i] = double(mots[i] >> 11) * 0x1p-53;  // 53 bits: [0, 1)
+    prochain = bloc.data() + 1;
+    finBloc = bloc.data() + bloc.size();
+    return bloc[0];
+  }
+
+  Mersenne64 gen;
+  Mersenne64::Bloc mots{};
+  std::array<double, Mersenne64::N> bloc{};
 };
 
 // Plays a script of draws, then repeats its last value (0 when empty).
 class AleatoireScript : public Aleatoire {
  public:
   explicit AleatoireScript(std::vector<double> t = {}) : tirages(std::move(t)) {}
-  double Tirage() override {
+  std::vector<double> tirages;
+  size_t suivant = 0;
+  size_t nbTirages = 0;
+
+ private:
+  double Recharge() override {
     ++nbTirages;
     if (suivant < tirages.size()) return tirages[suivant++];
     return tirages.empty() ? 0.0 : tirages.back();
   }
-  std::vector<double> tirages;
-  size_t suivant = 0;
-  size_t nbTirages = 0;
 };
 
 class FenetreNulle : public Fenetre {

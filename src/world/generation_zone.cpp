@@ -2,6 +2,7 @@
 // and the maze of passages.
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "base/cp1252.h"
 #include "base/jeu.h"
@@ -183,70 +184,73 @@ void ChoisitPanoramas(Jeu& jeu, Zone& zone) {
       while (PanoramaRepete(zone, x, y)) zone.salle(x, y).panorama = Byte(Int(jeu.r() * 29.9999));
 }
 
-void FermePassages(Zone& zone) {
-  for (int x = 1; x <= 4; ++x) {
-    for (int y = 1; y <= 4; ++y) {
-      Salle& s = zone.salle(x, y);
-      s.passageEst = s.passageOuest = s.passageNord = s.passageSud = FAUX;
+// The passages dug in a zone's sixteen rooms: for each direction (0 west, 1 east, 2 north,
+// 3 south) a mask of the rooms whose passage that way is open, room (x, y) at bit 4(x-1) + y-1.
+// The zone's rooms are written once, when the maze holds.
+class Labyrinthe {
+ public:
+  // Opens the passage from (x, y) in direction d; a draw towards the border opens nothing.
+  // True when that passage was closed before.
+  bool Ouvre(int x, int y, int d) {
+    const int piece = 4 * (x - 1) + (y - 1);
+    const unsigned bit = 1u << piece;
+    if (!(INTERIEUR[size_t(d)] & bit & ~ouverts[size_t(d)])) return false;
+    ouverts[size_t(d)] |= bit;
+    ouverts[size_t(d ^ 1)] |= 1u << (piece + PAS[size_t(d)]);  // seen from the other side
+    return true;
+  }
+
+  // Every room reached from (1, 1): the rooms reached spread through the open passages until
+  // they stop growing.
+  bool ToutAccessible() const {
+    unsigned atteintes = 1, avant = 0;
+    while (atteintes != avant) {
+      avant = atteintes;
+      atteintes |= (atteintes & ouverts[0]) >> 4 | (atteintes & ouverts[1]) << 4 |
+                   (atteintes & ouverts[2]) >> 1 | (atteintes & ouverts[3]) << 1;
     }
+    return atteintes == 0xFFFF;
   }
-}
 
-// Opens the passage from (x, y) in direction d (0 west, 1 east, 2 north, 3 south); a draw
-// towards the border opens nothing. True when that passage was closed before.
-bool OuvrePassage(Zone& zone, int x, int y, int d) {
-  Integer* ici = nullptr;
-  Integer* la = nullptr;
-  if (d == 0 && x > 1) {
-    ici = &zone.salle(x, y).passageOuest;
-    la = &zone.salle(x - 1, y).passageEst;
-  } else if (d == 1 && x < 4) {
-    ici = &zone.salle(x, y).passageEst;
-    la = &zone.salle(x + 1, y).passageOuest;
-  } else if (d == 2 && y > 1) {
-    ici = &zone.salle(x, y).passageNord;
-    la = &zone.salle(x, y - 1).passageSud;
-  } else if (d == 3 && y < 4) {
-    ici = &zone.salle(x, y).passageSud;
-    la = &zone.salle(x, y + 1).passageNord;
+  void Pose(Zone& zone) const {
+    constexpr std::array<Integer Salle::*, 4> passage = {&Salle::passageOuest, &Salle::passageEst,
+                                                         &Salle::passageNord, &Salle::passageSud};
+    for (int x = 1; x <= 4; ++x)
+      for (int y = 1; y <= 4; ++y)
+        for (size_t d = 0; d < 4; ++d)
+          zone.salle(x, y).*passage[d] = Booleen(ouverts[d] >> (4 * (x - 1) + (y - 1)) & 1);
   }
-  if (!ici) return false;
-  const bool etaitFerme = !Vrai(*ici);
-  *ici = VRAI;
-  *la = VRAI;
-  return etaitFerme;
-}
 
-bool ToutAccessible(const Jeu& jeu) {
-  for (int x = 1; x <= 4; ++x)
-    for (int y = 1; y <= 4; ++y)
-      if (!Vrai(jeu.accessible[size_t(x)][size_t(y)])) return false;
-  return true;
-}
+ private:
+  // The rooms that have a neighbour that way, and the step to it.
+  static constexpr std::array<unsigned, 4> INTERIEUR = {0xFFF0, 0x0FFF, 0xEEEE, 0x7777};
+  static constexpr std::array<int, 4> PAS = {-4, 4, -1, 1};
+  std::array<unsigned, 4> ouverts{};
+};
 
-void VideAccessibles(Jeu& jeu) {
+void MarqueToutAccessible(Jeu& jeu) {
   for (int x = 1; x <= 4; ++x)
-    for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = FAUX;
+    for (int y = 1; y <= 4; ++y) jeu.accessible[size_t(x)][size_t(y)] = VRAI;
 }
 
 // Opens random passages until every room is reached from (1, 1); after sixteen openings that
-// still leave a room cut off, starts again from closed walls. The rooms reached change only
-// when a passage opens, and sixteen rooms cannot all be joined by fewer than fifteen passages,
-// so the fill runs only after the fifteenth and the sixteenth opening.
-void CreuseLabyrinthe(Jeu& jeu, int z) {
-  Zone& zone = jeu.zones[size_t(z)];
+// still leave a room cut off, starts again from closed walls. Sixteen rooms cannot all be joined
+// by fewer than fifteen passages, so the rooms reached are sought only after the fifteenth and
+// the sixteenth opening. A new game makes about a hundred thousand draws here.
+void CreuseLabyrinthe(Jeu& jeu, Zone& zone) {
+  Aleatoire& alea = *jeu.alea;
   for (;;) {
-    FermePassages(zone);
-    int ouverts = 0;
-    while (ouverts < 16) {
-      const int x = int(std::nearbyint(jeu.r() * 2.999 + 1));
-      const int y = int(std::nearbyint(jeu.r() * 2.999 + 1));
-      const int d = int(std::nearbyint(jeu.r() * 2.9999));
-      if (!OuvrePassage(zone, x, y, d)) continue;
-      if (++ouverts < 15) continue;
-      VideAccessibles(jeu);
-      MarqueAccessibles(jeu, 1, 1, z);
-      if (ToutAccessible(jeu)) return;
+    Labyrinthe l;
+    for (int ouverts = 0; ouverts < 16;) {
+      const int x = ArrondiPair(alea.Tirage() * 2.999 + 1);
+      const int y = ArrondiPair(alea.Tirage() * 2.999 + 1);
+      const int d = ArrondiPair(alea.Tirage() * 2.9999);
+      if (!l.Ouvre(x, y, d)) continue;
+      if (++ouverts >= 15 && l.ToutAccessible()) {
+        l.Pose(zone);
+        MarqueToutAccessible(jeu);
+        return;
+      }
     }
   }
 }
@@ -266,21 +270,8 @@ void GenereZone(Jeu& jeu, int z) {
     }
   }
   ChoisitPanoramas(jeu, zone);
-  CreuseLabyrinthe(jeu, z);
+  CreuseLabyrinthe(jeu, zone);
   if (z == 100) zone.salle(4, 4).espece = 14;
-}
-
-void MarqueAccessibles(Jeu& jeu, int x, int y, int z) {
-  jeu.accessible[size_t(x)][size_t(y)] = VRAI;
-  const Salle& s = jeu.zones[size_t(z)].salle(x, y);
-  auto suit = [&](Integer passage, int nx, int ny) {
-    if (Vrai(passage) && !Vrai(jeu.accessible[size_t(nx)][size_t(ny)]))
-      MarqueAccessibles(jeu, nx, ny, z);
-  };
-  suit(s.passageOuest, x - 1, y);
-  suit(s.passageEst, x + 1, y);
-  suit(s.passageNord, x, y - 1);
-  suit(s.passageSud, x, y + 1);
 }
 
 }  // namespace vash

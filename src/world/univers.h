@@ -16,7 +16,6 @@ void NouvellePartie(Jeu& jeu);
 // Everything of a new game but the ride into zone 1 and the first-start saves.
 void GenereMonde(Jeu& jeu);
 void GenereZone(Jeu& jeu, int zone);
-void MarqueAccessibles(Jeu& jeu, int x, int y, int zone);
 
 // Fixed layout and quest placement.
 void GenereDrogues(Jeu& jeu);

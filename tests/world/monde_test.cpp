@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 
 #include "base/cp1252.h"
 #include "world/monde_fixture.h"
+#include "world/sauvegarde_fichier.h"
 #include "world/texte_jeu.h"
 
 namespace vash {
@@ -381,6 +383,50 @@ TEST(Monde, FixedPlacementsOfTheQuest) {
     for (int z = 1; z <= 100; ++z)
       forcees += int(Salles(j, z, [](const Salle& s) { return s.destinationForcee != 0; }).size());
     EXPECT_EQ(forcees, 1 + 4 + 3);
+  }
+}
+
+// FNV-1a over the bytes: a fixed digest, the same on every system and every build.
+uint64_t Empreinte(const std::string& octets) {
+  uint64_t h = 0xcbf29ce484222325;
+  for (unsigned char c : octets) h = (h ^ c) * 0x100000001b3;
+  return h;
+}
+
+// A seed makes the same world on every build: a shared seed, a bug report and the bot's runs
+// all name a world by its seed. The save's bytes hold the whole world.
+TEST(Monde, ASeedAlwaysMakesTheSameWorld) {
+  constexpr std::array<std::pair<uint64_t, uint64_t>, 3> empreintes = {{
+      {1, 0xd65ebcb350a76b5d},
+      {7, 0x776d9d51903d0a0c},
+      {1234567, 0x8a5136d402719859},
+  }};
+  for (auto [graine, empreinte] : empreintes) {
+    auto jeu = MondeGraine(graine);
+    const std::optional<std::string> octets = EcritSauvegarde(*jeu);
+    ASSERT_TRUE(octets) << "seed " << graine;
+    EXPECT_EQ(Empreinte(*octets), empreinte) << "seed " << graine;
+  }
+}
+
+// The game's random source is the seeded 64-bit Mersenne Twister of the standard library, word
+// for word, though made by our own refill and handed out a block at a time: across the blocks'
+// ends the draws stay in order, as 53-bit fractions of the words.
+TEST(Monde, TheRandomSourceIsTheSeededMersenneTwister) {
+  for (uint64_t graine : {0ull, 1ull, 7ull, 0xdeadbeefull, ~0ull}) {
+    std::mt19937_64 reference(graine);
+    Mersenne64 mt(graine);
+    Mersenne64::Bloc mots{};
+    for (int b = 0; b < 3; ++b) {
+      mt.Suivants(mots);
+      for (size_t i = 0; i < mots.size(); ++i)
+        ASSERT_EQ(mots[i], reference()) << "seed " << graine << ", word " << b * 312 + int(i);
+    }
+    AleatoireStd alea(graine);
+    reference.seed(graine);
+    for (int i = 0; i < 1000; ++i)
+      ASSERT_EQ(alea.Tirage(), double(reference() >> 11) / 9007199254740992.0)
+          << "seed " << graine << ", draw " << i;
   }
 }
 
