@@ -4,10 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
-
-#include "base/mersenne64.h"
 
 namespace vash {
 
@@ -65,17 +64,15 @@ class AleatoireStd final : public Aleatoire {
 
  private:
   double Recharge() override {
-    gen.Suivants(mots);
     for (size_t i = 0; i < bloc.size(); ++i)
-      bloc[i] = double(mots[i] >> 11) * 0x1p-53;  // 53 bits: [0, 1)
+      bloc[i] = double(gen() >> 11) * 0x1p-53;  // 53 bits: [0, 1)
     prochain = bloc.data() + 1;
     finBloc = bloc.data() + bloc.size();
     return bloc[0];
   }
 
-  Mersenne64 gen;
-  Mersenne64::Bloc mots{};
-  std::array<double, Mersenne64::N> bloc{};
+  std::mt19937_64 gen;
+  std::array<double, std::mt19937_64::state_size> bloc{};
 };
 
 // Plays a script of draws, then repeats its last value (0 when empty).

@@ -409,21 +409,12 @@ TEST(Monde, ASeedAlwaysMakesTheSameWorld) {
   }
 }
 
-// The game's random source is the seeded 64-bit Mersenne Twister of the standard library, word
-// for word, though made by our own refill and handed out a block at a time: across the blocks'
-// ends the draws stay in order, as 53-bit fractions of the words.
+// The game's random source is the seeded 64-bit Mersenne Twister, handed out a block at a time:
+// across the blocks' ends the draws stay in order, as 53-bit fractions of the words.
 TEST(Monde, TheRandomSourceIsTheSeededMersenneTwister) {
   for (uint64_t graine : {0ull, 1ull, 7ull, 0xdeadbeefull, ~0ull}) {
     std::mt19937_64 reference(graine);
-    Mersenne64 mt(graine);
-    Mersenne64::Bloc mots{};
-    for (int b = 0; b < 3; ++b) {
-      mt.Suivants(mots);
-      for (size_t i = 0; i < mots.size(); ++i)
-        ASSERT_EQ(mots[i], reference()) << "seed " << graine << ", word " << b * 312 + int(i);
-    }
     AleatoireStd alea(graine);
-    reference.seed(graine);
     for (int i = 0; i < 1000; ++i)
       ASSERT_EQ(alea.Tirage(), double(reference() >> 11) / 9007199254740992.0)
           << "seed " << graine << ", draw " << i;
