@@ -64,8 +64,7 @@ class AleatoireStd final : public Aleatoire {
 
  private:
   double Recharge() override {
-    for (size_t i = 0; i < bloc.size(); ++i)
-      bloc[i] = double(gen() >> 11) * 0x1p-53;  // 53 bits: [0, 1)
+    for (double& t : bloc) t = double(gen() >> 11) * 0x1p-53;  // 53 bits: [0, 1)
     prochain = bloc.data() + 1;
     finBloc = bloc.data() + bloc.size();
     return bloc[0];
