@@ -18,6 +18,9 @@ static_assert(sizeof(SommetTL) == 32 && sizeof(SommetL) == 28, "vertex layout");
 
 namespace {
 
+// Texels converted and sent in one band by Televerse (a quarter of a megabyte).
+constexpr int TEXELS_PAR_ENVOI = 65536;
+
 // texel x diffuse + specular; keyed texels (alpha 0) are never drawn, whatever the blending.
 constexpr const char* SOURCE_SOMMETS = R"(#version 330 core
 layout(location = 0) in vec4 aPosition;
@@ -472,6 +475,7 @@ bool GlAffichage::Restore() {
 
 void GlAffichage::Televerse(Texture& t) {
   if (!contexte_ || t.largeur <= 0 || t.hauteur <= 0) return;
+  if (t.pixels.size() != size_t(t.largeur) * size_t(t.hauteur)) return;  // no pixels to send
   Vide();  // the quads waiting to be drawn may show this texture's old pixels
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
@@ -488,28 +492,32 @@ void GlAffichage::Televerse(Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   }
-  // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
-  // far quicker than 16-bit formats. Keyed black texels get alpha 0.
-  bgra_.resize(t.pixels.size());
-  const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
-  for (size_t i = 0; i < bgra_.size(); ++i) {
-    const uint32_t p = t.pixels[i];
-    const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-    const uint32_t a = p == 0 ? alphaNoir : 255;
-    bgra_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
-  }
   GLint l = 0, h = 0;
   if (!nouvelle) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &l);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
   }
   // Effects rewrite their work textures every frame: those keep their storage.
-  if (l == t.largeur && h == t.hauteur) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,
-                    bgra_.data());
-  } else {
+  if (l != t.largeur || h != t.hauteur) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 bgra_.data());
+                 nullptr);
+  }
+  // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
+  // far quicker than 16-bit formats. Keyed black texels get alpha 0. The pixels go in bands, so
+  // that the buffer they pass through stays small however large the picture.
+  const uint32_t alphaNoir = t.cleNoire ? 0 : 255;
+  const int lignes = std::max(1, TEXELS_PAR_ENVOI / t.largeur);
+  for (int y0 = 0; y0 < t.hauteur; y0 += lignes) {
+    const int n = std::min(lignes, t.hauteur - y0);
+    bgra_.resize(size_t(n) * size_t(t.largeur));
+    const uint16_t* source = t.pixels.data() + size_t(y0) * size_t(t.largeur);
+    for (size_t i = 0; i < bgra_.size(); ++i) {
+      const uint32_t p = source[i];
+      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      const uint32_t a = p == 0 ? alphaNoir : 255;
+      bgra_[i] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | a << 24;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
   }
 }
 
