@@ -10,8 +10,9 @@ measures: the starts measured are second starts (FirstRun.dat is there, no first
 are written).
 
 For each start: the wall time from the program's launch to the answer of its first `step`
-(the first frame drawn and presented), and the peak resident memory (VmHWM) at that moment.
-The medians are printed, with the whole series.
+(the first frame drawn and presented), the CPU time the program used until then (all its
+threads: steadier than the wall time on a busy machine) and the peak resident memory (VmHWM)
+at that moment. The medians are printed, with the whole series of wall times.
 """
 import argparse
 import json
@@ -59,13 +60,21 @@ class Partie:
         self.p.wait()
 
 
+def temps_cpu(pid):
+    """User and system time of a process and its threads, in seconds."""
+    with open("/proc/%d/stat" % pid) as f:
+        champs = f.read().rsplit(")", 1)[1].split()
+    return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def un_demarrage(binaire, sauvegardes, graine, donnees):
     partie = Partie(binaire, sauvegardes, graine, donnees)
     partie.commande("step")
     duree = time.perf_counter() - partie.debut
     hwm = partie.memoire()["VmHWM"]
+    cpu = temps_cpu(partie.p.pid)
     partie.fin()
-    return duree, hwm
+    return duree, hwm, cpu
 
 
 def main():
@@ -75,7 +84,7 @@ def main():
     a.add_argument("--fois", type=int, default=7, help="starts measured per program")
     a.add_argument("--graine", type=int, default=3)
     o = a.parse_args()
-    series = {b: ([], []) for b in o.binaires}
+    series = {b: ([], [], []) for b in o.binaires}
     with tempfile.TemporaryDirectory() as tmp:
         dossiers = {}
         for i, b in enumerate(o.binaires):
@@ -84,14 +93,14 @@ def main():
             un_demarrage(b, dossiers[b], o.graine, o.data)  # the first start writes its saves
         for _ in range(o.fois):
             for b in o.binaires:
-                duree, hwm = un_demarrage(b, dossiers[b], o.graine, o.data)
-                series[b][0].append(duree)
-                series[b][1].append(hwm)
-    for b, (durees, hwms) in series.items():
-        print("%s: start to first frame %.3f s (median of %d: %s); VmHWM at the first frame "
-              "%.1f MiB (median)" % (b, statistics.median(durees), len(durees),
-                                     " ".join("%.3f" % d for d in durees),
-                                     statistics.median(hwms)))
+                for serie, valeur in zip(series[b], un_demarrage(b, dossiers[b], o.graine,
+                                                                 o.data)):
+                    serie.append(valeur)
+    for b, (durees, hwms, cpus) in series.items():
+        print("%s: start to first frame %.3f s (median of %d: %s), CPU time %.3f s; VmHWM at "
+              "the first frame %.1f MiB (medians)" % (
+                  b, statistics.median(durees), len(durees), " ".join("%.3f" % d for d in durees),
+                  statistics.median(cpus), statistics.median(hwms)))
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -50,8 +51,11 @@ def main():
     a.add_argument("--data", default=os.path.join(racine, "build/game"))
     a.add_argument("--graines", default="1,2")
     o = a.parse_args()
+    journal = os.path.join(tempfile.mkdtemp(prefix="vash-memoire-"), "bot.log")
     env = dict(os.environ, VASH_BOT_DATA=os.path.abspath(o.data), VASH_BOT_SEEDS=o.graines,
-               VASH_TEST_BINARY=os.path.abspath(o.binaire), VASH_BOT_FRAMES="1000000")
+               VASH_TEST_BINARY=os.path.abspath(o.binaire), VASH_BOT_FRAMES="1000000",
+               VASH_BOT_LOG=journal)
+    print("bot commands in", journal, flush=True)
     test = subprocess.Popen([o.tests, "--gtest_filter=Bot.PlaysEachSeedToTheEnd"], env=env,
                             stdout=subprocess.PIPE, text=True)
     sortie = []

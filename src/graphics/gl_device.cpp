@@ -480,6 +480,7 @@ void GlAffichage::Televerse(Texture& t) {
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
   if (nouvelle) {
+    LibereInutilisees();
     glGenTextures(1, &id);
     t.idDevice = id;
     auto liste = aLiberer_;
@@ -519,6 +520,24 @@ void GlAffichage::Televerse(Texture& t) {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
   }
+}
+
+// A new character's pictures replace the last one's: the textures released since the frame
+// began are freed before new ones take their memory, not at the next frame. Those that a
+// recorded draw of this frame or of the presented one still shows wait for the next frame, so
+// that a screenshot redrawn from those draws never finds their handle reused.
+void GlAffichage::LibereInutilisees() {
+  std::vector<uint32_t>& liste = *aLiberer_;
+  if (liste.empty()) return;
+  const auto montree = [this](uint32_t id) {
+    const auto dessinee = [id](const Dessin& d) { return d.texture == id; };
+    return std::any_of(image_.begin(), image_.end(), dessinee) ||
+           std::any_of(presentee_.begin(), presentee_.end(), dessinee);
+  };
+  const auto gardees = std::stable_partition(liste.begin(), liste.end(), montree);
+  if (gardees == liste.end()) return;
+  glDeleteTextures(GLsizei(liste.end() - gardees), &*gardees);
+  liste.erase(gardees, liste.end());
 }
 
 void GlAffichage::Libere(Texture& t) {

@@ -80,6 +80,7 @@ class GlAffichage : public Affichage {
   void Dimensionne(int largeurDessin, int hauteurDessin);
   void Dessine(const Dessin& d);
   void Vide();
+  void LibereInutilisees();
   struct Programme {
     unsigned id = 0;
     int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1;
