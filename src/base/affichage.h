@@ -57,11 +57,12 @@ struct Matrice {
 };
 
 // A 16-bit (RGB565) picture with its CPU copy. Writing `pixels` is a lock; `Affichage::Televerse`
-// is the unlock that hands the new pixels to the device.
+// is the unlock that hands the new pixels to the device. A picture the game only draws drops
+// its copy once uploaded: `pixels` is then empty and the size stays.
 struct Texture {
   int largeur = 0;
   int hauteur = 0;
-  std::vector<uint16_t> pixels;  // largeur x hauteur, row after row
+  std::vector<uint16_t> pixels;  // largeur x hauteur, row after row; empty once dropped
   bool cleNoire = false;         // black texels are not drawn
   uint32_t idDevice = 0;         // the device's handle, 0 before the first upload
   // Held by the device: when the last copy of the texture goes, the device frees its handle.

@@ -53,8 +53,17 @@ class AffichageEnregistreur : public Affichage {
   void Televerse(Texture& t) override {
     if (t.idDevice == 0) t.idDevice = ++dernierId;
     ++televersements;
+    // What the device holds from now on: the game may drop its own copy.
+    Texture& d = surDevice[t.idDevice];
+    d.largeur = t.largeur;
+    d.hauteur = t.hauteur;
+    d.pixels = t.pixels;
+    d.cleNoire = t.cleNoire;
   }
-  void Libere(Texture& t) override { t.idDevice = 0; }
+  void Libere(Texture& t) override {
+    surDevice.erase(t.idDevice);
+    t.idDevice = 0;
+  }
 
   void SetRenderState(EtatRendu e, uint32_t v) override {
     etats[e] = v;
@@ -96,6 +105,7 @@ class AffichageEnregistreur : public Affichage {
   Matrice matVue, matProjection;
   uint32_t dernierId = 0;
   int televersements = 0;
+  std::map<uint32_t, Texture> surDevice;  // by handle: the pixels last uploaded
   int images = 0;
   int dessinsAvantFin = -1;  // the draws made before the last EndScene
 

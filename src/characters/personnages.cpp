@@ -31,12 +31,14 @@ void Personnages::cree(const Profil& profil) {
 }
 
 void Personnages::Charger(Jeu& jeu) {
+  const std::string dossier = "mutant/" + repertoire;
+  const NomsDossier noms = ListeDossier(jeu, dossier);
   for (int n = 0; n <= 30; ++n) {
-    const std::string chemin = CheminImage(jeu, "mutant/" + repertoire, "bmp", n);
+    const std::string chemin = CheminImage(jeu, dossier, "bmp", n, &noms);
     if (chemin == "NO") continue;  // the slot keeps the previous character's picture
-    TextureP t = ChargeTexture(jeu, chemin);
+    // Black keyed; the flame reads the silhouettes of pictures 0 to 2.
+    TextureP t = ChargeTexture(jeu, chemin, {.cleNoire = true, .lue = n <= 2});
     if (!t) continue;
-    CleNoire(jeu, *t);
     jeu.texturesPerso[size_t(n)] = t;
   }
   // Loading time must not count as the next frame's duration.

@@ -19,6 +19,9 @@ static_assert(sizeof(SommetTL) == 32 && sizeof(SommetL) == 28, "vertex layout");
 
 namespace {
 
+// Texels converted and sent in one band by Televerse (a quarter of a megabyte).
+constexpr int TEXELS_PAR_ENVOI = 65536;
+
 // texel x diffuse + specular; keyed texels (alpha 0) are never drawn, whatever the blending.
 constexpr const char* SOURCE_SOMMETS = R"(#version 330 core
 layout(location = 0) in vec4 aPosition;
@@ -592,10 +595,12 @@ bool GlAffichage::Restore() {
 
 void GlAffichage::Televerse(Texture& t) {
   if (!contexte_ || t.largeur <= 0 || t.hauteur <= 0) return;
+  if (t.pixels.size() != size_t(t.largeur) * size_t(t.hauteur)) return;  // no pixels to send
   Vide();  // the quads waiting to be drawn may show this texture's old pixels
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
   if (nouvelle) {
+    LibereInutilisees();
     glGenTextures(1, &id);
     t.idDevice = id;
     auto liste = aLiberer_;
@@ -603,24 +608,46 @@ void GlAffichage::Televerse(Texture& t) {
   }
   glBindTexture(GL_TEXTURE_2D, id);
   InfoTexture& info = infos_[id];
+  // Effects rewrite their work textures every frame: those keep their storage. Unsized, the
+  // texture is stored in the order it comes in.
+  if (info.largeur != t.largeur || info.hauteur != t.hauteur) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+  }
   // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
-  // far quicker than 16-bit formats. Keyed black texels get alpha 0.
-  bgra_.resize(t.pixels.size());
+  // far quicker than 16-bit formats. Keyed black texels get alpha 0. The pixels go in bands, so
+  // that the buffer they pass through stays small however large the picture.
   const auto& table = Bgra565();
   const uint32_t noir = t.cleNoire ? 0 : table[0];
-  std::transform(t.pixels.begin(), t.pixels.end(), bgra_.begin(),
-                 [&](uint16_t p) { return p != 0 ? table[p] : noir; });
-  const InfoTexture nouvelle_info = Eclaire(t);
-  // Effects rewrite their work textures every frame: those keep their storage.
-  if (info.largeur == t.largeur && info.hauteur == t.hauteur) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.largeur, t.hauteur, GL_BGRA, GL_UNSIGNED_BYTE,
-                    bgra_.data());
-  } else {
-    // Unsized, so that the texture is stored in the order it comes in.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 bgra_.data());
+  const int lignes = std::max(1, TEXELS_PAR_ENVOI / t.largeur);
+  for (int y0 = 0; y0 < t.hauteur; y0 += lignes) {
+    const int n = std::min(lignes, t.hauteur - y0);
+    const auto source = t.pixels.begin() + ptrdiff_t(y0) * t.largeur;
+    bgra_.resize(size_t(n) * size_t(t.largeur));
+    std::transform(source, source + ptrdiff_t(bgra_.size()), bgra_.begin(),
+                   [&](uint16_t p) { return p != 0 ? table[p] : noir; });
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
   }
-  info = nouvelle_info;
+  info = Eclaire(t);
+}
+
+// A new character's pictures replace the last one's: the textures released since the frame
+// began are freed before new ones take their memory, not at the next frame. Those that a
+// recorded draw of this frame or of the presented one still shows wait for the next frame, so
+// that a screenshot redrawn from those draws never finds their handle reused.
+void GlAffichage::LibereInutilisees() {
+  std::vector<uint32_t>& liste = *aLiberer_;
+  if (liste.empty()) return;
+  const auto montree = [this](uint32_t id) {
+    const auto dessinee = [id](const Dessin& d) { return d.texture == id; };
+    return std::any_of(image_.begin(), image_.end(), dessinee) ||
+           std::any_of(presentee_.begin(), presentee_.end(), dessinee);
+  };
+  const auto gardees = std::stable_partition(liste.begin(), liste.end(), montree);
+  if (gardees == liste.end()) return;
+  for (auto i = gardees; i != liste.end(); ++i) infos_.erase(*i);
+  glDeleteTextures(GLsizei(liste.end() - gardees), &*gardees);
+  liste.erase(gardees, liste.end());
 }
 
 void GlAffichage::Libere(Texture& t) {

@@ -84,6 +84,7 @@ class GlAffichage : public Affichage {
   void DessineEnRelief(const Dessin& d);
   void CreeRelief();
   void Vide();
+  void LibereInutilisees();
   struct Programme {
     unsigned id = 0;
     int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1, uRetourne = -1;

@@ -30,6 +30,13 @@ bool SansCle(int n) {
   }
 }
 
+// The pictures whose pixels the game reads back after loading: the tunnel's source (11), the
+// two plasma layers' sources (13, 22) and the flame's colour ramp (25). The others are only
+// drawn, and the device's copy is enough.
+bool LueParLeJeu(int n) {
+  return n == 11 || n == 13 || n == 22 || n == 25;
+}
+
 uint16_t Rgb565(const unsigned char* p) {
   return uint16_t((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
 }
@@ -62,24 +69,29 @@ TextureP Vierge(Jeu& jeu, const std::string& nom, int cote) {
 }  // namespace
 
 void ChargeTextures(Jeu& jeu) {
+  const NomsDossier noms = ListeDossier(jeu, "data2");
   for (int n = 0; n <= 200; ++n) {
-    const std::string p = CheminImage(jeu, "data2", "bmp", n);
+    const std::string p = CheminImage(jeu, "data2", "bmp", n, &noms);
     if (p == "NO" || p.empty()) continue;
-    TextureP t = Decode(p);
-    if (!t) {
-      SignaleFichier(jeu, p, "picture");
-      continue;
-    }
-    t->cleNoire = !SansCle(n);
-    jeu.affichage->Televerse(*t);
-    jeu.textures[size_t(n)] = t;
+    TextureP t = ChargeTexture(jeu, p, {.cleNoire = !SansCle(n), .lue = LueParLeJeu(n)});
+    if (t) jeu.textures[size_t(n)] = t;
   }
   for (int i = 0; i < 3; ++i) jeu.texturesFlamme[size_t(i)] = Vierge(jeu, "vide512", 512);
   jeu.texturePlasma = Vierge(jeu, "vide128", 128);
   jeu.textureTunnel = Vierge(jeu, "vide256", 256);
 }
 
-std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string& ext, int numero) {
+NomsDossier ListeDossier(Jeu& jeu, const std::string& dossier) {
+  NomsDossier noms;
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  for (const auto& e : fs::directory_iterator(Chemin(jeu.dossierDonnees + "/" + dossier), ec))
+    noms.insert(Utf8(e.path().filename()));
+  return noms;
+}
+
+std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string& ext, int numero,
+                        const NomsDossier* noms) {
   std::string nnn = std::to_string(numero);
   if (nnn.size() == 1) nnn = "00" + nnn;
   if (nnn.size() == 2) nnn = "0" + nnn;
@@ -88,29 +100,34 @@ std::string CheminImage(Jeu& jeu, const std::string& dossier, const std::string&
   std::error_code ec;
   if (ext != "bmp")
     return fs::is_regular_file(Chemin(base + "." + ext), ec) ? base + "." + ext : "NO";
-  // Any extension: the first file of the folder named snnn.<something>.
+  // Any extension: a file of the folder named snnn.<something>.
+  const NomsDossier lus = noms ? NomsDossier{} : ListeDossier(jeu, dossier);
+  const NomsDossier& liste = noms ? *noms : lus;
   const std::string nom = "s" + nnn + ".";
-  bool trouve = false;
-  for (const auto& e : fs::directory_iterator(Chemin(jeu.dossierDonnees + "/" + dossier), ec)) {
-    const std::string f = Utf8(e.path().filename());
-    if (f.size() > nom.size() && f.compare(0, nom.size(), nom) == 0) {
-      trouve = true;
-      break;
-    }
-  }
-  if (!trouve) return "NO";
+  const auto suivant = liste.upper_bound(nom);  // past "snnn." itself, which has no extension
+  if (suivant == liste.end() || suivant->compare(0, nom.size(), nom) != 0) return "NO";
   return TrouveImage(jeu, base);
 }
 
-TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int, int, int) {
+TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, Chargement c) {
   if (fichier.empty()) return nullptr;
   TextureP t = Decode(fichier);
   if (!t) {
     SignaleFichier(jeu, fichier, "picture");
     return nullptr;
   }
+  t->cleNoire = c.cleNoire;
   jeu.affichage->Televerse(*t);
+  if (!c.lue) OublieCopie(*t);
   return t;
+}
+
+void OublieCopie(Texture& t) {
+  std::vector<uint16_t>().swap(t.pixels);
+}
+
+TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int, int, int) {
+  return ChargeTexture(jeu, fichier, Chargement{.lue = true});
 }
 
 }  // namespace vash

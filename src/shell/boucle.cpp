@@ -1,5 +1,7 @@
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <future>
 
 #include "base/codes.h"
 #include "base/fichiers.h"
@@ -64,6 +66,11 @@ bool DemarreJeu(Jeu& jeu) {
     SignaleFichier(jeu, piece, "music");
   PlayMP3(*jeu.musique);
   VideActions(jeu);
+  // The sounds are read and converted to the device's format on another core while the screen
+  // is set up and the pictures load; the files that could not be used are told afterwards, in
+  // the order they always were. Where no thread can be started, they load when asked for.
+  auto sons = std::async(std::launch::async | std::launch::deferred, ChargeSons, jeu.dossierDonnees,
+                         std::ref(*jeu.audio));
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
     const std::string panne = jeu.affichage->Panne();
@@ -72,7 +79,7 @@ bool DemarreJeu(Jeu& jeu) {
     return false;
   }
   ChargeTextures(jeu);
-  InitSon(jeu);
+  SignaleSons(jeu, sons.get());
   InitFx(jeu);
   CreeMenus(jeu);
   jeu.jeuEnCours = true;

@@ -26,6 +26,14 @@ bool OuvrePeripherique() {
   return false;
 }
 
+// The mixer converts a sound to the device's format in a buffer sized for the conversion's
+// widest step (several times the sound, at 44.1 kHz stereo), and keeps that buffer: it is given
+// back down to the sound's own length.
+void Ajuste(Mix_Chunk& s) {
+  if (!s.allocated || s.alen == 0) return;
+  if (auto* juste = static_cast<Uint8*>(SDL_realloc(s.abuf, s.alen))) s.abuf = juste;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
@@ -60,6 +68,7 @@ bool MixerAudio::ChargeSon(int numero, const std::string& fichier) {
   if (!ouvert_) return true;
   Mix_Chunk* s = Mix_LoadWAV(fichier.c_str());
   if (!s) return false;
+  Ajuste(*s);
   if (sons_[size_t(numero)]) Mix_FreeChunk(sons_[size_t(numero)]);
   sons_[size_t(numero)] = s;
   return true;
@@ -83,6 +92,7 @@ bool MixerAudio::JoueVoix(const std::string& fichier, long centibels) {
   if (voix_) Mix_FreeChunk(voix_);
   voix_ = Mix_LoadWAV(fichier.c_str());
   if (!voix_) return false;
+  Ajuste(*voix_);
   Mix_Volume(CANAL_VOIX, VolumeMixer(centibels));
   return Mix_PlayChannel(CANAL_VOIX, voix_, 0) >= 0;
 }

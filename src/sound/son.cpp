@@ -44,16 +44,26 @@ double DureeVoix(const std::string& fichier) {
   return double(taille) / (double(frequence) * 2.0);
 }
 
-void InitSon(Jeu& jeu) {
+std::vector<std::string> ChargeSons(const std::string& dossierDonnees, Audio& audio) {
+  std::vector<std::string> inutilisables;
   std::error_code ec;
   for (int n = 0; n < NB_SONS; ++n) {
     char nom[16];
     std::snprintf(nom, sizeof nom, "/snd/s%03d.wav", n);
-    const std::string chemin = jeu.dossierDonnees + nom;
+    const std::string chemin = dossierDonnees + nom;
     if (!std::filesystem::exists(Chemin(chemin), ec)) continue;
-    if (!std::filesystem::is_regular_file(Chemin(chemin), ec) || !jeu.audio->ChargeSon(n, chemin))
-      SignaleFichier(jeu, chemin, "sound");
+    if (!std::filesystem::is_regular_file(Chemin(chemin), ec) || !audio.ChargeSon(n, chemin))
+      inutilisables.push_back(chemin);
   }
+  return inutilisables;
+}
+
+void SignaleSons(Jeu& jeu, const std::vector<std::string>& inutilisables) {
+  for (const std::string& f : inutilisables) SignaleFichier(jeu, f, "sound");
+}
+
+void InitSon(Jeu& jeu) {
+  SignaleSons(jeu, ChargeSons(jeu.dossierDonnees, *jeu.audio));
 }
 
 void ChargeSon(Jeu& jeu, const std::string& fichier, int numero) {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/types.h"
 
 namespace vash {
 
 struct Jeu;
+class Audio;
 
 constexpr int NB_SONS = 201;  // slots 0..200
 
@@ -17,6 +19,11 @@ long CentibelsSon(double volume);
 double DureeVoix(const std::string& fichier);
 
 void InitSon(Jeu& jeu);
+// InitSon in two steps, so that the sounds can load on another thread while the screen is set
+// up: ChargeSons touches nothing but the audio device and returns the files it could not use,
+// in slot order; SignaleSons tells the player about them.
+std::vector<std::string> ChargeSons(const std::string& dossierDonnees, Audio& audio);
+void SignaleSons(Jeu& jeu, const std::vector<std::string>& inutilisables);
 void ChargeSon(Jeu& jeu, const std::string& fichier, int numero);
 void JoueSon(Jeu& jeu, int numero, double volume, bool boucle);
 double ChargeVoix(Jeu& jeu, const std::string& fichier);

@@ -21,17 +21,16 @@ Salle& SalleCourante(Jeu& jeu) {
   return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
 }
 
-// A picture of the data folder given without extension; nullptr when it is missing.
-TextureP ChargeImage(Jeu& jeu, const std::string& base) {
+// A picture of the data folder given without extension; nullptr when it is missing. The rooms'
+// pictures are only drawn: the device's copy is enough.
+TextureP ChargeImage(Jeu& jeu, const std::string& base, Chargement c = {}) {
   const std::string chemin = TrouveImage(jeu, jeu.dossierDonnees + "/" + base);
   if (chemin.empty()) return nullptr;
-  return ChargeTexture(jeu, chemin, 0, 0, 0);
+  return ChargeTexture(jeu, chemin, c);
 }
 
 TextureP ChargeImageCleNoire(Jeu& jeu, const std::string& base) {
-  TextureP t = ChargeImage(jeu, base);
-  if (t) CleNoire(jeu, *t);
-  return t;
+  return ChargeImage(jeu, base, {.cleNoire = true});
 }
 
 // The zone's guide greets the player instead of showing a room.

@@ -2,11 +2,15 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "base/codes.h"
+#include "base/personnages.h"
 #include "commun/dossier_temp.h"
 #include "fixture.h"
+#include "graphics/fx.h"
 
 namespace vash::test {
 
@@ -143,10 +147,15 @@ TEST_F(Fichiers, TexturesAreRgb565WithBlackKeyedExceptTheListedOnes) {
   const Texture& t = *jeu->textures[7];
   EXPECT_EQ(t.largeur, 4);
   EXPECT_EQ(t.hauteur, 3);
-  EXPECT_EQ(t.Pixel(0, 0), 0);
-  EXPECT_EQ(t.Pixel(1, 0), (31 << 11) | (32 << 5) | 1);
   EXPECT_TRUE(t.cleNoire);
-  EXPECT_NE(t.idDevice, 0u);
+  ASSERT_NE(t.idDevice, 0u);
+  // The device got the 16-bit pixels with the key, in one upload; the game keeps no copy of a
+  // picture it only draws.
+  const Texture& envoyee = ecran.surDevice.at(t.idDevice);
+  EXPECT_EQ(envoyee.Pixel(0, 0), 0);
+  EXPECT_EQ(envoyee.Pixel(1, 0), (31 << 11) | (32 << 5) | 1);
+  EXPECT_TRUE(envoyee.cleNoire);
+  EXPECT_TRUE(t.pixels.empty());
   for (int n : {15, 16, 17, 24, 26, 33, 200}) EXPECT_FALSE(jeu->textures[size_t(n)]->cleNoire) << n;
   ASSERT_TRUE(jeu->textures[11]);  // a JPEG goes through the temporary bitmap
   EXPECT_EQ(jeu->textures[11]->largeur, 16);
@@ -157,6 +166,58 @@ TEST_F(Fichiers, TexturesAreRgb565WithBlackKeyedExceptTheListedOnes) {
   EXPECT_EQ(jeu->texturePlasma->largeur, 128);
   EXPECT_EQ(jeu->textureTunnel->largeur, 256);
   EXPECT_FALSE(jeu->textureTunnel->cleNoire);
+}
+
+// The effects read their source pictures' pixels on the CPU every frame, after the loading
+// has dropped the copies of the pictures that are only drawn.
+TEST_F(Fichiers, TheEffectsStillReadTheirSourcesAfterLoading) {
+  const uint16_t couleur = (31 << 11) | (32 << 5) | 1;  // what 255, 128, 8 becomes
+  Ecrit("s011.bmp", 1024, 1024, 255, 128, 8);           // the tunnel's source
+  Ecrit("s013.bmp", 512, 512, 255, 128, 8);             // the plasma's, one a layer
+  Ecrit("s022.bmp", 512, 512, 255, 128, 8);
+  ChargeTextures(*jeu);
+  InitFx(*jeu);
+  jeu->sousMode = SousMode::Conversation;
+  jeu->deltaTemps = 0.5;
+  EffetTunnel(*jeu);
+  // Texel (0, 0) of each source is black: the tunnel and plasma sample it somewhere, so only
+  // texels of the colour are counted.
+  EXPECT_GT(
+      std::count(jeu->textureTunnel->pixels.begin(), jeu->textureTunnel->pixels.end(), couleur),
+      256 * 120);
+  for (Integer couche : {1, 2}) {
+    jeu->couchePlasma = couche;
+    std::fill(jeu->texturePlasma->pixels.begin(), jeu->texturePlasma->pixels.end(), 0);
+    EffetPlasma(*jeu);
+    EXPECT_GT(std::count(jeu->texturePlasma->pixels.begin(),
+                         jeu->texturePlasma->pixels.begin() + 128 * 60, couleur),
+              128 * 50)
+        << "layer " << couche;
+  }
+}
+
+// The flame reads the ramp and the silhouettes of the character's first three pictures.
+TEST_F(Fichiers, TheFlameStillReadsTheCharactersSilhouettesAfterLoading) {
+  Ecrit("s025.bmp", 16, 256, 255, 128, 8);
+  fs::create_directories(dossier / "mutant" / "m1");
+  // Black above row 300, the colour below: a top edge for the flame to rise from.
+  std::vector<unsigned char> p(size_t(512) * 512 * 3, 0);
+  std::fill(p.begin() + 300 * 512 * 3, p.end(), 200);
+  for (int n : {0, 1, 2, 3}) {
+    const std::string f =
+        (dossier / "mutant" / "m1" / ("s00" + std::to_string(n) + ".bmp")).string();
+    stbi_write_bmp(f.c_str(), 512, 512, 3, p.data());
+  }
+  ChargeTextures(*jeu);
+  Personnages& perso = jeu->personnageCourant;
+  perso.repertoire = "m1";
+  perso.Charger(*jeu);
+  perso.InitFlame(*jeu);
+  for (size_t i = 0; i < 3; ++i) {
+    const Texture& f = *jeu->texturesFlamme[i];
+    EXPECT_EQ(f.Pixel(7, 299), (31 << 11) | (32 << 5) | 1) << i;  // the ramp's first row
+  }
+  EXPECT_TRUE(jeu->texturesPerso[3]->pixels.empty()) << "a picture only drawn keeps no copy";
 }
 
 }  // namespace vash::test
