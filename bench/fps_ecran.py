@@ -64,15 +64,19 @@ def mesure_programme(binaire, donnees):
 
     ecran = commande("state")["ecran"]
     print("screen %d x %d" % (ecran["largeur"], ecran["hauteur"]))
+
+    def souris(x, y):  # a point of the 1024 x 768 design, on this screen
+        commande("mouse %d %d" % (x * ecran["largeur"] // 1024, y * ecran["hauteur"] // 768))
+
     commande("step 150")
-    commande("mouse 500 400")
+    souris(500, 400)
     mesure("face to face")
     for _ in range(2):  # "Terminer la conversation", twice
-        commande("mouse 100 714")
+        souris(100, 714)
         commande("step 2")
         commande("click")
         commande("step 300")
-    commande("mouse 500 400")
+    souris(500, 400)
     mesure("exploring (mode %d)" % commande("state")["modeJeu"])
     commande("quit")
     p.wait()  # before the X server goes
