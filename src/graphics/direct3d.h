@@ -39,10 +39,6 @@ struct Chargement {
 // Loads with the key set before the one upload; a picture the game does not read back keeps
 // its size but not its pixels (the device has them).
 TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, Chargement c);
-// Frees a texture's CPU copy once it is uploaded and never read back.
-void OublieCopie(Texture& t);
-// Gives a texture a source colour key of black (its black texels are not drawn).
-void CleNoire(Jeu& jeu, Texture& t);
 bool DebutScene(Jeu& jeu);
 void FinScene(Jeu& jeu);
 void MontreImage(Jeu& jeu);

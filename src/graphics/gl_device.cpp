@@ -548,11 +548,7 @@ bool GlAffichage::BeginScene() {
     Libere(etiquette_);
     etiquette_ = Texture{};
   }
-  if (!aLiberer_->empty()) {
-    for (uint32_t id : *aLiberer_) infos_.erase(id);
-    glDeleteTextures(GLsizei(aLiberer_->size()), aLiberer_->data());
-    aLiberer_->clear();
-  }
+  Supprime(aLiberer_->begin(), aLiberer_->end());
   image_.clear();
   return true;
 }
@@ -644,10 +640,15 @@ void GlAffichage::LibereInutilisees() {
            std::any_of(presentee_.begin(), presentee_.end(), dessinee);
   };
   const auto gardees = std::stable_partition(liste.begin(), liste.end(), montree);
-  if (gardees == liste.end()) return;
-  for (auto i = gardees; i != liste.end(); ++i) infos_.erase(*i);
-  glDeleteTextures(GLsizei(liste.end() - gardees), &*gardees);
-  liste.erase(gardees, liste.end());
+  Supprime(gardees, liste.end());
+}
+
+// Deletes the textures [de, a) of the list of those released, and forgets them.
+void GlAffichage::Supprime(std::vector<uint32_t>::iterator de, std::vector<uint32_t>::iterator a) {
+  if (de == a) return;
+  for (auto i = de; i != a; ++i) infos_.erase(*i);
+  glDeleteTextures(GLsizei(a - de), &*de);
+  aLiberer_->erase(de, a);
 }
 
 void GlAffichage::Libere(Texture& t) {

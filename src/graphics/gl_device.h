@@ -85,6 +85,7 @@ class GlAffichage : public Affichage {
   void CreeRelief();
   void Vide();
   void LibereInutilisees();
+  void Supprime(std::vector<uint32_t>::iterator de, std::vector<uint32_t>::iterator a);
   struct Programme {
     unsigned id = 0;
     int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1, uRetourne = -1;

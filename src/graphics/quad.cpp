@@ -11,11 +11,6 @@ uint32_t CreateColorRGB(double r, double g, double b, double a) {
   return octet(a) << 24 | octet(r) << 16 | octet(g) << 8 | octet(b);
 }
 
-void CleNoire(Jeu& jeu, Texture& t) {
-  t.cleNoire = true;
-  jeu.affichage->Televerse(t);
-}
-
 QuadTL Quad(float x1, float y1, float x2, float y2, uint32_t diffuse, uint32_t specular, float u1,
             float v1, float u2, float v2) {
   return {SommetTL{x1, y1, 0, 1, diffuse, specular, u1, v1},

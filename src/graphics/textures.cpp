@@ -118,12 +118,8 @@ TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, Chargement c) {
   }
   t->cleNoire = c.cleNoire;
   jeu.affichage->Televerse(*t);
-  if (!c.lue) OublieCopie(*t);
+  if (!c.lue) std::vector<uint16_t>().swap(t->pixels);  // the device has them
   return t;
-}
-
-void OublieCopie(Texture& t) {
-  std::vector<uint16_t>().swap(t.pixels);
 }
 
 TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, int, int, int) {
