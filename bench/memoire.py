@@ -50,10 +50,11 @@ def main():
     a.add_argument("--tests", default=os.path.join(racine, "build/tests/test_e2e"))
     a.add_argument("--data", default=os.path.join(racine, "build/game"))
     a.add_argument("--graines", default="1,2")
+    a.add_argument("--images", default="1000000", help="frame budget of one seed")
     o = a.parse_args()
     journal = os.path.join(tempfile.mkdtemp(prefix="vash-memoire-"), "bot.log")
     env = dict(os.environ, VASH_BOT_DATA=os.path.abspath(o.data), VASH_BOT_SEEDS=o.graines,
-               VASH_TEST_BINARY=os.path.abspath(o.binaire), VASH_BOT_FRAMES="1000000",
+               VASH_TEST_BINARY=os.path.abspath(o.binaire), VASH_BOT_FRAMES=o.images,
                VASH_BOT_LOG=journal)
     print("bot commands in", journal, flush=True)
     test = subprocess.Popen([o.tests, "--gtest_filter=Bot.PlaysEachSeedToTheEnd"], env=env,

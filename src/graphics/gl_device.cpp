@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "graphics/direct3d.h"
@@ -54,10 +55,10 @@ void main() {
 
 // One variant per kind of quad, so that software rasterisers run no branch per pixel:
 // 0 untextured, 1 textured, 2 textured with a colour key; without specular (most of the screen:
-// the panorama, the bands, the panels and the pointer light) 3 textured a texel to a pixel,
-// 4 untextured, 5 textured at any scale. Variants 3 and 4 are plain products, which software
-// OpenGL runs on its fast 8-bit path; 5 keeps a scaled texture off that path, whose filtering
-// would change the picture.
+// the panorama, the bands, the panels and the pointer light) 3 textured a texel to a pixel
+// (keyed textures too, blended by their alpha instead of discarding), 4 untextured, 5 textured at
+// any scale. Variants 3 and 4 are plain products, which software OpenGL runs on its fast 8-bit
+// path; 5 keeps a scaled texture off that path, whose filtering would change the picture.
 constexpr const char* SOURCE_PIXELS = R"(
 in vec4 vDiffuse;
 in vec4 vSpeculaire;
@@ -252,6 +253,18 @@ bool GlAffichage::Fidele(const SommetTL* s, const InfoTexture& info) {
   const float ey = (q[2].tv - q[0].tv) * float(info.hauteur) / (q[2].y - q[0].y);
   constexpr float seuil = 1.0f / 512;
   return std::abs(std::abs(ex) - 1) <= seuil && std::abs(std::abs(ey) - 1) <= seuil;
+}
+
+// Whether every pixel's centre of a quad (six vertices of a list) falls on a texel's centre,
+// within a 512th of a texel: then no texel is filtered with its neighbours, and a keyed texture's
+// alpha is whole, 0 or 1, so that blending by it leaves the keyed pixels as discarding them does.
+// Software OpenGL's fast path takes no discard but blends exactly.
+bool GlAffichage::TexelParPixel(const SommetTL* s, const InfoTexture& info) {
+  if (!Fidele(s, info)) return false;
+  const auto entier = [](float v) { return std::abs(v - std::round(v)) <= 1.0f / 512; };
+  const auto colonne = [&](const SommetTL& v) { return entier(v.tu * float(info.largeur) - v.x); };
+  const auto ligne = [&](const SommetTL& v) { return entier(v.tv * float(info.hauteur) - v.y); };
+  return colonne(s[0]) && colonne(s[1]) && ligne(s[0]) && ligne(s[2]);
 }
 
 // An added quad adds nothing where its texture is black: it is cut to the box of the texels
@@ -778,6 +791,22 @@ void GlAffichage::CreeRelief() {
 
 namespace {
 
+// A draw's blending factors (one and zero when it does not blend). With `cleParAlpha` the keyed
+// texels come with alpha 0 instead of being discarded, and the factors must leave the screen as
+// it is there: none do when the screen is multiplied by itself.
+std::optional<std::pair<GLenum, GLenum>> Facteurs(const GlAffichage::Dessin& d, bool cleParAlpha) {
+  const GLenum src = d.blend ? Facteur(d.src) : GL_ONE;
+  const GLenum dest = d.blend ? Facteur(d.dest) : GL_ZERO;
+  if (!cleParAlpha) return std::pair{src, dest};
+  // A keyed texel is black: whatever the source's factor, it brings nothing.
+  if (dest == GL_ONE || dest == GL_ONE_MINUS_SRC_COLOR) return std::pair{src, dest};
+  if (dest == GL_ZERO) return std::pair{src, GLenum(GL_ONE_MINUS_SRC_ALPHA)};
+  if (dest == GL_SRC_COLOR && src == GL_ZERO) {
+    return std::pair{GLenum(GL_DST_COLOR), GLenum(GL_ONE_MINUS_SRC_ALPHA)};
+  }
+  return std::nullopt;
+}
+
 // Whether `f` holds for every quad of a list of triangles (six vertices each).
 template <class F>
 bool ChaqueQuad(const std::vector<SommetTL>& lot, F f) {
@@ -799,15 +828,20 @@ void GlAffichage::Vide() {
   const bool texture = info != infos_.end();
   int variante = -1;
   if (produit && etatLot_.texture == 0) variante = 4;
+  bool cleParAlpha = false;
   if (produit && texture && !etatLot_.cle) {
     const bool fidele =
         ChaqueQuad(lot_, [&](const SommetTL* q) { return Fidele(q, info->second); });
     variante = fidele ? 3 : 5;
+  } else if (produit && texture && Facteurs(etatLot_, true) &&
+             ChaqueQuad(lot_, [&](const SommetTL* q) { return TexelParPixel(q, info->second); })) {
+    variante = 3;
+    cleParAlpha = true;
   }
   const bool bordsFixes = texture && ChaqueQuad(lot_, [&](const SommetTL* q) {
                             return BordsSansEffet(q, info->second);
                           });
-  Applique(etatLot_, variante, bordsFixes);
+  Applique(etatLot_, variante, bordsFixes, cleParAlpha);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lot_.size() * sizeof(SommetTL)), lot_.data(),
                GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);
@@ -815,8 +849,8 @@ void GlAffichage::Vide() {
   lot_.clear();
 }
 
-const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante,
-                                                    bool bordsFixes) {
+const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante, bool bordsFixes,
+                                                    bool cleParAlpha) {
   if (variante < 0) variante = d.texture == 0 ? 0 : d.cle ? 2 : 1;
   const Programme& p = programmes_[size_t(variante)];
   glUseProgram(p.id);
@@ -837,9 +871,10 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
     glBindTexture(GL_TEXTURE_2D, d.texture);
     glBindSampler(0, echantillonneurs_[bordsFixes ? 1 : 0]);
   }
-  if (d.blend) {
+  const auto f = Facteurs(d, cleParAlpha);
+  if (f && (f->first != GL_ONE || f->second != GL_ZERO)) {
     glEnable(GL_BLEND);
-    glBlendFunc(Facteur(d.src), Facteur(d.dest));
+    glBlendFunc(f->first, f->second);
   } else {
     glDisable(GL_BLEND);
   }

@@ -103,10 +103,13 @@ class GlAffichage : public Affichage {
     }
   };
   // Sets the state of a draw; `variante` -1 picks the program from the texture; `bordsFixes`
-  // samples the texture with clamped edges.
-  const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false);
+  // samples the texture with clamped edges; `cleParAlpha` blends a keyed texture by its alpha
+  // (see TexelParPixel).
+  const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false,
+                            bool cleParAlpha = false);
   static InfoTexture Eclaire(const Texture& t);
   static bool Fidele(const SommetTL* sixSommets, const InfoTexture& info);
+  static bool TexelParPixel(const SommetTL* sixSommets, const InfoTexture& info);
   static bool BordsSansEffet(const SommetTL* sixSommets, const InfoTexture& info);
   bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);

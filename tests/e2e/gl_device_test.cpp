@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "commun/dossier_temp.h"
 #include "e2e/video_sdl.h"
@@ -101,6 +104,53 @@ TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
   AttendProche(Pixel(250, 50), {255, 0, 0});  // multiplied by a keyed black: unchanged
   AttendProche(Pixel(350, 50), {0, 0, 0});    // without a key black is drawn
   AttendProche(Pixel(500, 50), {255, 0, 0});
+}
+
+// A keyed picture shown a texel to a pixel is blended by its alpha instead of discarding its
+// keyed texels: in every blend mode the screen must come out as with the discarding draw, which
+// a diffuse colour not quite opaque still takes.
+TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
+  Texture fond, image;
+  fond.largeur = fond.hauteur = image.largeur = image.hauteur = 64;
+  uint32_t graine = 7;
+  const auto hasard = [&] { return uint16_t((graine = graine * 1103515245u + 12345u) >> 16); };
+  for (int i = 0; i < 64 * 64; ++i) {
+    fond.pixels.push_back(hasard());
+    image.pixels.push_back(hasard() % 3 == 0 ? 0 : hasard());  // a third keyed
+  }
+  image.cleNoire = true;
+  gl->Televerse(fond);
+  gl->Televerse(image);
+  const std::pair<Melange, Melange> modes[] = {{Melange::One, Melange::Zero},
+                                               {Melange::Zero, Melange::SrcColor},
+                                               {Melange::One, Melange::One},
+                                               {Melange::One, Melange::InvSrcColor},
+                                               {Melange::DestColor, Melange::Zero}};
+  for (size_t m = 0; m < std::size(modes); ++m) {
+    const float y = 100.0f * float(m);
+    for (const float x : {0.0f, 200.0f}) {
+      gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+      gl->SetTexture(&fond);
+      gl->DrawPrimitive(Quad(x, y, x + 64, y + 64, Gris(1), 0, 0, 0, 1, 1));
+      gl->SetRenderState(EtatRendu::AlphaBlendEnable, m > 0 ? 1 : 0);
+      gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(modes[m].first));
+      gl->SetRenderState(EtatRendu::DestBlend, uint32_t(modes[m].second));
+      gl->SetTexture(&image);
+      const uint32_t opaque = x == 0 ? 0xFF000000u : 0xFE000000u;
+      gl->DrawPrimitive(Quad(x, y, x + 64, y + 64, opaque | 0xC0A0FFu, 0, 0, 0, 1, 1));
+    }
+  }
+  Lit();
+  for (size_t m = 0; m < std::size(modes); ++m) {
+    int ecart = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const Rgb a = Pixel(x, int(100 * m) + y), b = Pixel(200 + x, int(100 * m) + y);
+        ecart = std::max({ecart, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(ecart, 1) << "blend mode " << m;
+  }
 }
 
 TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
