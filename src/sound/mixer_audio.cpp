@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "sound/mixer_wav.h"
+
 namespace vash {
 
 namespace {
@@ -32,6 +34,24 @@ bool OuvrePeripherique() {
 void Ajuste(Mix_Chunk& s) {
   if (!s.allocated || s.alen == 0) return;
   if (auto* juste = static_cast<Uint8*>(SDL_realloc(s.abuf, s.alen))) s.abuf = juste;
+}
+
+// A sound file as a chunk of the device's format, no larger than its samples: the mixer's own
+// loader converts in a buffer several times larger (a long voice line briefly took 7 MiB), and
+// keeps it. Files that are no WAV go through that loader.
+Mix_Chunk* ChargeChunk(const std::string& fichier) {
+  Uint32 longueur = 0;
+  if (Uint8* samples = ConvertitWav(fichier, longueur)) {
+    if (Mix_Chunk* s = Mix_QuickLoad_RAW(samples, longueur)) {
+      s->allocated = 1;  // freed with the chunk
+      return s;
+    }
+    SDL_free(samples);
+    return nullptr;
+  }
+  Mix_Chunk* s = Mix_LoadWAV(fichier.c_str());
+  if (s) Ajuste(*s);
+  return s;
 }
 
 }  // namespace
@@ -66,9 +86,8 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::ChargeSon(int numero, const std::string& fichier) {
   if (numero < 0 || numero >= int(sons_.size())) return false;
   if (!ouvert_) return true;
-  Mix_Chunk* s = Mix_LoadWAV(fichier.c_str());
+  Mix_Chunk* s = ChargeChunk(fichier);
   if (!s) return false;
-  Ajuste(*s);
   if (sons_[size_t(numero)]) Mix_FreeChunk(sons_[size_t(numero)]);
   sons_[size_t(numero)] = s;
   return true;
@@ -90,9 +109,8 @@ bool MixerAudio::JoueVoix(const std::string& fichier, long centibels) {
   if (!ouvert_) return true;    // silent, as every sound is without a device
   Mix_HaltChannel(CANAL_VOIX);  // a new line stops the previous one
   if (voix_) Mix_FreeChunk(voix_);
-  voix_ = Mix_LoadWAV(fichier.c_str());
+  voix_ = ChargeChunk(fichier);
   if (!voix_) return false;
-  Ajuste(*voix_);
   Mix_Volume(CANAL_VOIX, VolumeMixer(centibels));
   return Mix_PlayChannel(CANAL_VOIX, voix_, 0) >= 0;
 }

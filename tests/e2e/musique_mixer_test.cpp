@@ -14,6 +14,7 @@
 
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
+#include "e2e/wav.h"
 #include "shell/shell.h"
 #include "sound/mixer_audio.h"
 #include "sound/musique.h"
@@ -25,21 +26,7 @@ using Horloge = std::chrono::steady_clock;
 
 // `secondes` of a 440 Hz tone as an MP3; empty when lame is missing.
 std::string PieceCourte(const DossierTemp& dossier, double secondes) {
-  const int frequence = 22050, n = int(secondes * frequence);
-  std::vector<int16_t> echantillons(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    echantillons[size_t(i)] = int16_t(8000 * std::sin(2 * M_PI * 440 * i / frequence));
-  auto mot = [](uint32_t v, int octets) {
-    std::string s;
-    for (int k = 0; k < octets; ++k) s += char((v >> (8 * k)) & 0xFF);
-    return s;
-  };
-  const uint32_t taille = uint32_t(n * 2);
-  std::string wav = "RIFF" + mot(36 + taille, 4) + "WAVEfmt " + mot(16, 4) + mot(1, 2) + mot(1, 2) +
-                    mot(frequence, 4) + mot(frequence * 2, 4) + mot(2, 2) + mot(16, 2) + "data" +
-                    mot(taille, 4);
-  wav.append(reinterpret_cast<const char*>(echantillons.data()), taille);
-  dossier.Ecrit("court.wav", wav);
+  dossier.Ecrit("court.wav", e2e::WavLa(secondes));
   const std::string commande = "lame --quiet -b 64 " + dossier.Fichier("court.wav") + " " +
                                dossier.Fichier("court.mp3") + " 2>/dev/null";
   return std::system(commande.c_str()) == 0 ? dossier.Fichier("court.mp3") : std::string();
