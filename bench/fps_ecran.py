@@ -19,6 +19,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -30,7 +31,11 @@ def wine():
 
 
 def mesure_programme(binaire, donnees):
-    args = [binaire, "--control", "--skip-launcher", "--seed", "3"]
+    # Saves go to a folder of their own, not beside the program.
+    sauvegardes = tempfile.mkdtemp(prefix="vash-fps-")
+    if binaire.endswith(".exe"):
+        sauvegardes = "Z:" + sauvegardes.replace("/", "\\")
+    args = [binaire, "--control", "--skip-launcher", "--seed", "3", "--save-dir", sauvegardes]
     if donnees:
         args += ["--data", donnees]
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
