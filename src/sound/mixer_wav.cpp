@@ -19,6 +19,8 @@ Uint8* ConvertitWav(const std::string& fichier, Uint32& longueur) {
   SDL_AudioStream* flux = SDL_NewAudioStream(source.format, source.channels, source.freq, format,
                                              Uint8(canaux), frequence);
   constexpr Uint32 MORCEAU = 1 << 16;
+  // Four thousand frames of silence, whatever the file's format.
+  const Uint32 bourrage = 4096u * source.channels * SDL_AUDIO_BITSIZE(source.format) / 8;
   Uint8* sortie = nullptr;
   size_t capacite = 0, rempli = 0;
   bool ok = flux != nullptr;
@@ -42,7 +44,7 @@ Uint8* ConvertitWav(const std::string& fichier, Uint32& longueur) {
   const double rapport = double(frequence) * canaux * SDL_AUDIO_BITSIZE(format) /
                          (double(source.freq) * source.channels * SDL_AUDIO_BITSIZE(source.format));
   if (ok) {
-    capacite = size_t(double(taille + MORCEAU) * rapport) + 4096;
+    capacite = size_t(double(taille + bourrage) * rapport) + 4096;
     sortie = static_cast<Uint8*>(SDL_malloc(capacite));
     ok = sortie != nullptr;
   }
@@ -50,9 +52,9 @@ Uint8* ConvertitWav(const std::string& fichier, Uint32& longueur) {
     ok = SDL_AudioStreamPut(flux, brut + fait, int(std::min(MORCEAU, taille - fait))) == 0;
     if (ok) recoit();
   }
-  // The stream keeps its resampler's last frames back even when flushed: silence pushes them
-  // out, and is cut off again.
-  const std::vector<Uint8> silence(MORCEAU, Uint8(source.silence));
+  // The stream keeps its resampler's last frames back even when flushed (about a thousand):
+  // silence pushes them out, and is cut off again.
+  const std::vector<Uint8> silence(bourrage, Uint8(source.silence));
   if (ok) ok = SDL_AudioStreamPut(flux, silence.data(), int(silence.size())) == 0;
   if (ok) ok = SDL_AudioStreamFlush(flux) == 0;
   if (ok) recoit();
