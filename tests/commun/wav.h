@@ -1,8 +1,10 @@
 // The header of a sound file as the game reads its sounds and voice lines.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vash {
 
@@ -27,6 +29,17 @@ inline std::string EnteteWav(uint32_t tailleRiff, uint32_t frequence) {
   s += "data";
   mot(tailleRiff - 36, 4);
   return s;
+}
+
+// `secondes` of a 440 Hz tone, 8000 high, as a whole WAV file in that format at 22 050 Hz.
+inline std::string WavLa(double secondes) {
+  const int frequence = 22050, n = int(secondes * frequence);
+  std::vector<int16_t> echantillons(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+    echantillons[size_t(i)] = int16_t(8000 * std::sin(2 * M_PI * 440 * i / frequence));
+  const uint32_t taille = uint32_t(n * 2);
+  return EnteteWav(36 + taille, frequence)
+      .append(reinterpret_cast<const char*>(echantillons.data()), taille);
 }
 
 }  // namespace vash

@@ -14,7 +14,7 @@
 
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
-#include "e2e/wav.h"
+#include "commun/wav.h"
 #include "shell/shell.h"
 #include "sound/mixer_audio.h"
 #include "sound/musique.h"
@@ -26,7 +26,7 @@ using Horloge = std::chrono::steady_clock;
 
 // `secondes` of a 440 Hz tone as an MP3; empty when lame is missing.
 std::string PieceCourte(const DossierTemp& dossier, double secondes) {
-  dossier.Ecrit("court.wav", e2e::WavLa(secondes));
+  dossier.Ecrit("court.wav", WavLa(secondes));
   const std::string commande = "lame --quiet -b 64 " + dossier.Fichier("court.wav") + " " +
                                dossier.Fichier("court.mp3") + " 2>/dev/null";
   return std::system(commande.c_str()) == 0 ? dossier.Fichier("court.mp3") : std::string();

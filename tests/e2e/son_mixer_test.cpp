@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commun/dossier_temp.h"
-#include "e2e/wav.h"
+#include "commun/wav.h"
 #include "sound/mixer_audio.h"
 #include "sound/mixer_wav.h"
 
@@ -26,7 +27,7 @@ class SonMixer : public ::testing::Test {
 };
 
 TEST_F(SonMixer, AWavConvertsAsTheMixersOwnLoaderConvertsIt) {
-  dossier.Ecrit("la.wav", e2e::WavLa(2.5));  // longer than a piece of the conversion
+  dossier.Ecrit("la.wav", WavLa(2.5));  // longer than a piece of the conversion
   const std::string fichier = dossier.Fichier("la.wav");
   Uint32 longueur = 0;
   Uint8* samples = ConvertitWav(fichier, longueur);
@@ -51,7 +52,7 @@ TEST_F(SonMixer, AWavConvertsAsTheMixersOwnLoaderConvertsIt) {
 }
 
 TEST_F(SonMixer, WhatIsNoWavIsLeftToTheMixer) {
-  std::string tronque = e2e::WavLa(0.5);
+  std::string tronque = WavLa(0.5);
   tronque.resize(30);
   dossier.Ecrit("tronque.wav", tronque);
   dossier.Ecrit("texte.wav", "pas un son");
