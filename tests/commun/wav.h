@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ inline std::string WavLa(double secondes) {
   const int frequence = 22050, n = int(secondes * frequence);
   std::vector<int16_t> echantillons(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i)
-    echantillons[size_t(i)] = int16_t(8000 * std::sin(2 * M_PI * 440 * i / frequence));
+    echantillons[size_t(i)] = int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / frequence));
   const uint32_t taille = uint32_t(n * 2);
   return EnteteWav(36 + taille, frequence)
       .append(reinterpret_cast<const char*>(echantillons.data()), taille);
