@@ -26,7 +26,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "graphics/gl_device.h"
@@ -52,6 +54,7 @@ struct Options {
   std::string donnees;
   std::string sauvegardes;
   std::string enregistrement;
+  std::string langue;
 };
 
 // SDL ends its folders with a separator (a backslash on Windows); a drive's root keeps its own.
@@ -92,6 +95,36 @@ vash::ChoixChemins Chemins(const Options& o) {
   return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
 }
 
+// The language of this run: --lang, else the settings' own, else the system's. The control mode
+// replays sessions and tests: it never guesses, and is French unless told.
+vash::Langue ChoisitLangue(const Options& o, const vash::Reglages& reglages) {
+  if (const auto l = vash::LangueDuCode(o.langue)) return *l;
+  if (o.controle) return vash::Langue::Francais;
+  if (reglages.langue) return *reglages.langue;
+#ifdef _WIN32
+  std::vector<std::string> preferees;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* l = locales; l->language; ++l)
+      preferees.push_back(std::string(l->language) +
+                          (l->country ? "_" + std::string(l->country) : ""));
+    SDL_free(locales);
+  }
+  return vash::LangueDesPreferences(preferees);
+#else
+  return vash::LangueDesVariables([](const char* nom) { return std::getenv(nom); });
+#endif
+}
+
+// The catalogues come with the data; when the data was not found where the player said, those
+// of the game's own data folder still tell him so in his language.
+std::string DossierCatalogues(const Options& o, const vash::ChoixChemins& c) {
+  if (c.donneesTrouvees || o.donnees.empty()) return c.donnees;
+  Options sans = o;
+  sans.donnees.clear();
+  const vash::ChoixChemins d = Chemins(sans);
+  return d.donneesTrouvees ? d.donnees : c.donnees;
+}
+
 void MontreChemins(const vash::ChoixChemins& c) {
   std::cout << "data: " << c.donnees << (c.donneesTrouvees ? "" : " (no game data found)") << '\n'
             << "saves: " << c.sauvegardes << '\n'
@@ -101,16 +134,17 @@ void MontreChemins(const vash::ChoixChemins& c) {
 
 // Without pictures the game still runs (every slot stays empty), but the player is told where
 // the data was looked for.
-void SignaleDonneesAbsentes(const vash::ChoixChemins& c, bool boiteDeMessage) {
-  std::string texte = "The game's data (pictures, sounds, music) was not found. Looked in:";
+void SignaleDonneesAbsentes(const vash::ChoixChemins& c, vash::Langue langue, bool boiteDeMessage) {
+  std::string texte = vash::TraduitUtf8(
+      langue, "Les données du jeu (images, sons, musique) sont introuvables. Cherchées dans :");
   for (const auto& d : c.donneesEssayees) texte += "\n  " + d;
   std::cerr << "vashmire: " << texte << '\n';
   if (boiteDeMessage)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Vashmire", texte.c_str(), nullptr);
 }
 
-constexpr const char* SANS_ECRAN =
-    "This game needs a graphical desktop (X11 or Wayland), and no display could be opened";
+constexpr const char* SANS_ECRAN = vash::N_(
+    "Ce jeu a besoin d'un bureau graphique (X11 ou Wayland), et aucun écran n'a pu être ouvert");
 
 // With no display at all SDL falls back on a window nobody sees: the game would run there
 // unseen and never end. Only a driver the user asked for by name (the control mode's tests ask
@@ -144,18 +178,28 @@ int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge
   return lance ? 0 : 1;
 }
 
-int Joue(const Options& o) {
-  const vash::ChoixChemins chemins = Chemins(o);
+// What the run starts with: its folders, the player's settings and the language.
+struct Depart {
+  vash::ChoixChemins chemins;
+  vash::Reglages reglages;
+  vash::Langue langue;
+};
+
+int Joue(const Options& o, const Depart& d) {
+  const vash::ChoixChemins& chemins = d.chemins;
   auto jeu = std::make_unique<vash::Jeu>();
   jeu->dossierDonnees = chemins.donnees;
   jeu->dossierSauvegarde = chemins.sauvegardes;
   jeu->dossierCaptures = chemins.captures;
   jeu->fichierReglages = chemins.reglages;
-  jeu->reglages = vash::LitReglages(chemins.reglages, std::cerr);
-  if (!chemins.donneesTrouvees) SignaleDonneesAbsentes(chemins, !o.controle);
+  jeu->reglages = d.reglages;
+  jeu->langue = d.langue;
+  if (!chemins.donneesTrouvees) SignaleDonneesAbsentes(chemins, d.langue, !o.controle);
   const bool fenetre1024 = o.fenetre || (!o.pleinEcran && !jeu->reglages.pleinEcran);
 
-  if (!o.controle && !o.sansLanceur && !vash::LanceFenetresLanceur(jeu->dossierDonnees)) return 0;
+  if (!o.controle && !o.sansLanceur &&
+      !vash::LanceFenetresLanceur(jeu->dossierDonnees, jeu->langue))
+    return 0;
 
   const uint64_t graine = o.graine ? *o.graine : GraineHorloge();
   vash::AleatoireStd alea(graine);
@@ -178,9 +222,10 @@ int Joue(const Options& o) {
     jeu->horloge = &horloge;
     jeu->fenetre = &fenetre;
     if (o.enregistrement.empty()) return vash::LanceJeu(*jeu) ? 0 : 1;
-    return Enregistre(*jeu, fenetre, horloge, o.enregistrement,
-                      {VASH_VERSION, graine, jeu->dossierDonnees,
-                       vash::IdentiteDossier(jeu->dossierDonnees), fenetre1024});
+    return Enregistre(
+        *jeu, fenetre, horloge, o.enregistrement,
+        {VASH_VERSION, graine, jeu->dossierDonnees, vash::IdentiteDossier(jeu->dossierDonnees),
+         fenetre1024, vash::CodeLangue(jeu->langue)});
   }
 #ifdef _WIN32
   // One answer a line, ended by LF alone, as on every other system.
@@ -236,6 +281,10 @@ int Lance(int argc, char** argv) {
   app.add_flag("--control", o.controle,
                "Drive the game from standard input, one command a line, answered in JSON");
   app.add_flag("--paths", o.chemins, "Print the folders in use and exit");
+  app.add_option("--lang", o.langue,
+                 "Language of the texts and voices, fr or en (default: the settings' language, "
+                 "else the system's)")
+      ->check(CLI::IsMember({"fr", "en"}));
   app.add_option("--record", o.enregistrement,
                  "Write the session to FILE as control-mode commands, to replay it with "
                  "--control --seed N < FILE")
@@ -246,17 +295,23 @@ int Lance(int argc, char** argv) {
     return 0;
   }
 
+  Depart d{Chemins(o), {}, vash::Langue::Francais};
+  d.reglages = vash::LitReglages(d.chemins.reglages, std::cerr);
+  d.langue = ChoisitLangue(o, d.reglages);
+  vash::OuvreCatalogues(DossierCatalogues(o, d.chemins) + "/locale");
+  const std::string sansEcran = vash::TraduitUtf8(d.langue, SANS_ECRAN);
+
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::cerr << "vashmire: " << SANS_ECRAN << " (" << SDL_GetError() << ").\n";
+    std::cerr << "vashmire: " << sansEcran << " (" << SDL_GetError() << ").\n";
     return 1;
   }
   if (!o.controle && SansEcran()) {
-    std::cerr << "vashmire: " << SANS_ECRAN << ".\n";
+    std::cerr << "vashmire: " << sansEcran << ".\n";
     SDL_Quit();
     return 1;
   }
-  const int code = Joue(o);
+  const int code = Joue(o, d);
   SDL_Quit();
   return code;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/langue.h"
+
 namespace vash {
 
 // A pre-transformed vertex: screen pixels, z 0, rhw 1.
@@ -123,7 +125,7 @@ class Affichage {
   virtual int DecalageY() const { return 0; }
   // Why the screen could not be set up, in one sentence for the player (what the game needs and
   // what the system offers); empty when the device cannot tell.
-  virtual std::string Panne() const { return {}; }
+  virtual std::string Panne(Langue) const { return {}; }
 };
 
 }  // namespace vash

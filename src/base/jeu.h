@@ -12,6 +12,7 @@
 #include "base/etat_actions.h"
 #include "base/etat_graphique.h"
 #include "base/journal.h"
+#include "base/langue.h"
 #include "base/monde.h"
 #include "base/personnages.h"
 #include "base/plateforme.h"
@@ -41,6 +42,8 @@ struct EtatPartie {
   double flashRouge = 0, flashVert = 0, flashBleu = 0;
   double flashCibleRouge = 0, flashCibleVert = 0, flashCibleBleu = 0;
   std::string messageCourant;
+  // The language of the texts; the world a seed makes never depends on it.
+  Langue langue = Langue::Francais;
   Personnages personnageCourant;
   std::array<std::string, 4> titresSauvegardes{};
   Long frame = 0;                    // frames run since the start (control mode)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 
@@ -14,22 +15,23 @@ void SignaleUneFois(Jeu& jeu, const std::string& cle, const std::string& texte) 
   flux << "vashmire: " << texte << '\n' << std::flush;
 }
 
-std::string DefautFichier(const std::string& chemin) {
+const char* DefautFichier(const std::string& chemin) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_status s = fs::status(Chemin(chemin), ec);
-  if (!fs::exists(s)) return "missing";
-  if (fs::is_directory(s)) return "a folder, not a file";
-  if (!fs::is_regular_file(s)) return "not a regular file";
+  if (!fs::exists(s)) return N_("absent");
+  if (fs::is_directory(s)) return N_("un dossier, pas un fichier");
+  if (!fs::is_regular_file(s)) return N_("pas un fichier ordinaire");
   const auto taille = fs::file_size(Chemin(chemin), ec);
-  if (!ec && taille == 0) return "empty";
-  return "damaged or of the wrong kind";
+  if (!ec && taille == 0) return N_("vide");
+  return N_("abîmé ou d'un autre type");
 }
 
-void SignaleFichier(Jeu& jeu, const std::string& chemin, const std::string& quoi) {
+void SignaleFichier(Jeu& jeu, const std::string& chemin, const char* quoi) {
+  const Langue l = jeu.langue;
   SignaleUneFois(jeu, "fichier:" + chemin,
-                 "cannot use the " + quoi + " " + chemin + " (" + DefautFichier(chemin) +
-                     "); the game goes on without it");
+                 Formate(TraduitUtf8(l, "impossible d'utiliser %s %s (%s) ; le jeu continue sans"),
+                         {TraduitUtf8(l, quoi), chemin, TraduitUtf8(l, DefautFichier(chemin))}));
 }
 
 }  // namespace vash

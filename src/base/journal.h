@@ -18,10 +18,12 @@ struct Journal {
 
 // Writes "vashmire: <texte>" on the error stream, unless `cle` was said before.
 void SignaleUneFois(Jeu& jeu, const std::string& cle, const std::string& texte);
-// Names a data file the game could not use (`quoi`: "picture", "sound", ...), with what is
-// wrong with it as far as can be seen from outside: missing, a folder, empty, or damaged.
-void SignaleFichier(Jeu& jeu, const std::string& chemin, const std::string& quoi);
-// What is wrong with a file that could not be used, seen from outside.
-std::string DefautFichier(const std::string& chemin);
+// Names a data file the game could not use (`quoi`, marked for the catalogues: "l'image",
+// "le son", ...), with what is wrong with it as far as can be seen from outside: missing, a
+// folder, empty, or damaged.
+void SignaleFichier(Jeu& jeu, const std::string& chemin, const char* quoi);
+// What is wrong with a file that could not be used, seen from outside, in French (the
+// catalogues' key).
+const char* DefautFichier(const std::string& chemin);
 
 }  // namespace vash

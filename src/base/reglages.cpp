@@ -42,6 +42,13 @@ bool LitAspect(std::string_view v, Aspect& a) {
   return false;
 }
 
+bool LitLangue(std::string_view v, std::optional<Langue>& langue) {
+  if (v == "auto") return langue.reset(), true;
+  const std::optional<Langue> l = v.size() == 2 ? LangueDuCode(v) : std::nullopt;
+  if (l) langue = l;
+  return l.has_value();
+}
+
 bool Applique(Reglages& r, std::string_view cle, std::string_view valeur, bool& connue) {
   connue = true;
   if (cle == "fullscreen") return LitBooleen(valeur, r.pleinEcran);
@@ -51,6 +58,7 @@ bool Applique(Reglages& r, std::string_view cle, std::string_view valeur, bool& 
   if (cle == "volume_voices") return LitVolume(valeur, r.volumeVoix);
   if (cle == "volume_music") return LitVolume(valeur, r.volumeMusique);
   if (cle == "mute_when_unfocused") return LitBooleen(valeur, r.muetSansFocus);
+  if (cle == "language") return LitLangue(valeur, r.langue);
   connue = false;
   return false;
 }
@@ -93,7 +101,8 @@ bool EcritReglages(const std::string& fichier, const Reglages& r) {
     << "volume_world = " << r.volumeMonde << "\n"
     << "volume_voices = " << r.volumeVoix << "\n"
     << "volume_music = " << r.volumeMusique << "\n"
-    << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n";
+    << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n"
+    << "language = " << (r.langue ? CodeLangue(*r.langue) : "auto") << "\n";
   return EcritFichierSur(fichier, f.str());
 }
 

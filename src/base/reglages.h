@@ -3,7 +3,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+
+#include "base/langue.h"
 
 namespace vash {
 
@@ -17,6 +20,7 @@ struct Reglages {
   int volumeVoix = 100;
   int volumeMusique = 70;
   bool muetSansFocus = false;
+  std::optional<Langue> langue;  // none: the system's ("auto")
   bool operator==(const Reglages&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/attributs.h"
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
@@ -106,16 +107,21 @@ void Attaque(Jeu& jeu, Personnages& p, Attribut a) {
 struct Cible {
   double Personnages::*force;
   Attribut attribut;
-  const char* fin;
+  const char* modele;  // the species, then the points lost
   int son;
 };
 
 // Indexed by typeAttaque, in the species' order of the attributes.
 constexpr Cible CIBLES[4] = {
-    {&Personnages::ataque_moral_, ATTRIBUT_ESPECE[0], " points de Moral", 21},
-    {&Personnages::ataque_intellect_, ATTRIBUT_ESPECE[1], " points dIntellect", 20},
-    {&Personnages::ataque_courage_, ATTRIBUT_ESPECE[2], " points de Courage", 22},
-    {&Personnages::ataque_confiance_, ATTRIBUT_ESPECE[3], " points de Confiance", 23},
+    // TRANSLATORS: the creature's species, then the points its blow takes (these four).
+    {&Personnages::ataque_moral_, ATTRIBUT_ESPECE[0], N_("%s  vous fait perdre %s points de Moral"),
+     21},
+    {&Personnages::ataque_intellect_, ATTRIBUT_ESPECE[1],
+     N_("%s  vous fait perdre %s points dIntellect"), 20},
+    {&Personnages::ataque_courage_, ATTRIBUT_ESPECE[2],
+     N_("%s  vous fait perdre %s points de Courage"), 22},
+    {&Personnages::ataque_confiance_, ATTRIBUT_ESPECE[3],
+     N_("%s  vous fait perdre %s points de Confiance"), 23},
 };
 
 const Cible& CibleDe(const Personnages& p) {
@@ -154,7 +160,8 @@ void Coup(Jeu& jeu, Personnages& p) {
   }
   const Cible& c = CibleDe(p);
   const double v = p.*c.force;
-  jeu.messageCourant = NomEspece(jeu, espece) + " " + " vous fait perdre " + EcritValeur(v) + c.fin;
+  jeu.messageCourant =
+      Formate(Traduit(jeu.langue, c.modele), {NomEspece(jeu, espece), EcritValeur(v)});
   Long& attribut = Valeur(jeu.joueur, c.attribut);
   attribut = Long(std::nearbyint(double(attribut) - v));
   if (JoueurAbattu(jeu.joueur)) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/journal.h"
@@ -39,13 +40,14 @@ std::vector<int> Repliques(Jeu& jeu, const std::string& prefixe) {
     if (fs::is_regular_file(s))
       r.push_back(k);
     else if (fs::exists(s))
-      SignaleFichier(jeu, voix, "voice");
+      SignaleFichier(jeu, voix, N_("la réplique"));
   }
   return r;
 }
 
 std::string Prefixe(const Jeu& jeu, const Personnages& p, const std::string& categorie) {
-  return jeu.dossierDonnees + "/voice/" + p.repertoireVOIX + "/" + categorie;
+  return jeu.dossierDonnees + "/" + DossierDeLangue(jeu.langue) + "voice/" + p.repertoireVOIX +
+         "/" + categorie;
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ std::string LitTexteVoix(Jeu& jeu, const std::string& fichier) {
   std::string texte(MAX_TEXTE, '\0');
   f.read(texte.data(), std::streamsize(MAX_TEXTE));
   texte.resize(size_t(f.gcount()));
-  if (texte.empty()) SignaleFichier(jeu, fichier, "voice text");
+  if (texte.empty()) SignaleFichier(jeu, fichier, N_("le texte de la réplique"));
   const size_t zero = texte.find('\0');
   if (zero != std::string::npos) texte.resize(zero);
   return texte;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "base/catalogue.h"
 #include "graphics/direct3d.h"
 
 namespace vash {
@@ -437,7 +438,8 @@ namespace {
 
 // What the system offers when it cannot give OpenGL 3.3: the version of a context of its own
 // choosing, made only to be read.
-std::string PanneOpenGl(SDL_Window* fenetre, const std::string& erreur) {
+// The OpenGL version the system offers instead, if any.
+std::string OpenGlOffert(SDL_Window* fenetre) {
   std::string offert;
   SDL_GL_ResetAttributes();
   if (SDL_GLContext c = SDL_GL_CreateContext(fenetre)) {
@@ -447,16 +449,23 @@ std::string PanneOpenGl(SDL_Window* fenetre, const std::string& erreur) {
     SDL_GL_MakeCurrent(fenetre, nullptr);
     SDL_GL_DeleteContext(c);
   }
-  std::string texte = "This game needs OpenGL 3.3 or newer, ";
-  if (!offert.empty()) return texte + "and this system offers only OpenGL " + offert + ".";
-  texte += "and this system offers no OpenGL at all";
-  return texte + (erreur.empty() ? "." : " (" + erreur + ").");
+  return offert;
 }
 
 }  // namespace
 
-std::string GlAffichage::Panne() const {
-  return panne_;
+std::string GlAffichage::Panne(Langue l) const {
+  if (!panne_) return {};
+  if (!offert_.empty())
+    return Formate(TraduitUtf8(l,
+                               "Ce jeu a besoin d'OpenGL 3.3 ou plus récent, et ce système "
+                               "n'offre qu'OpenGL %s."),
+                   {offert_});
+  const std::string texte =
+      TraduitUtf8(l,
+                  "Ce jeu a besoin d'OpenGL 3.3 ou plus récent, et ce système n'offre pas "
+                  "d'OpenGL du tout");
+  return texte + (erreurPanne_.empty() ? "." : " (" + erreurPanne_ + ").");
 }
 
 bool GlAffichage::CreeContexte() {
@@ -474,7 +483,9 @@ bool GlAffichage::CreeContexte() {
     const std::string erreur = contexte_ ? "" : SDL_GetError();
     if (contexte_) SDL_GL_DeleteContext(contexte_);
     contexte_ = nullptr;
-    panne_ = PanneOpenGl(fenetre_, erreur);
+    panne_ = true;
+    offert_ = OpenGlOffert(fenetre_);
+    erreurPanne_ = erreur;
     return false;
   }
   vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;

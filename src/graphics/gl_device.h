@@ -50,7 +50,7 @@ class GlAffichage : public Affichage {
   void DrawPrimitive(const QuadL& q) override;
 
   bool Capture(const std::string& cheminPng) override;
-  std::string Panne() const override;
+  std::string Panne(Langue l) const override;
 
   // Shows `etiquette` alone on a black window at (x, y) until the game's first frame, drawn
   // again when the set-up resizes the window. Opens the context early when needed; without
@@ -121,8 +121,9 @@ class GlAffichage : public Affichage {
   bool vsync_ = false;
   bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
-  std::string panne_;              // why no OpenGL 3.3 context could be made
-  int largeur_ = 0, hauteur_ = 0;  // the game's screen
+  bool panne_ = false;                // no OpenGL 3.3 context could be made; why:
+  std::string offert_, erreurPanne_;  // the version the system offers, SDL's own words
+  int largeur_ = 0, hauteur_ = 0;     // the game's screen
   bool ajuste_ = false;
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it

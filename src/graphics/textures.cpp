@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/journal.h"
@@ -113,7 +114,7 @@ TextureP ChargeTexture(Jeu& jeu, const std::string& fichier, Chargement c) {
   if (fichier.empty()) return nullptr;
   TextureP t = Decode(fichier);
   if (!t) {
-    SignaleFichier(jeu, fichier, "picture");
+    SignaleFichier(jeu, fichier, N_("l'image"));
     return nullptr;
   }
   t->cleNoire = c.cleNoire;

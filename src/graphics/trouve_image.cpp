@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/journal.h"
@@ -20,7 +21,7 @@ bool Existe(Jeu& jeu, const std::string& chemin) {
   std::error_code ec;
   const fs::file_status s = fs::status(Chemin(chemin), ec);
   if (fs::is_regular_file(s)) return true;
-  if (fs::exists(s)) SignaleFichier(jeu, chemin, "picture");
+  if (fs::exists(s)) SignaleFichier(jeu, chemin, N_("l'image"));
   return false;
 }
 
@@ -31,7 +32,7 @@ std::string Convertit(Jeu& jeu, const std::string& source) {
   int l = 0, h = 0;
   unsigned char* pixels = DecodeRgb(source, l, h);
   if (!pixels) {
-    SignaleFichier(jeu, source, "picture");
+    SignaleFichier(jeu, source, N_("l'image"));
     return {};
   }
   const std::string cible = jeu.dossierSauvegarde + "/TempFile.Bmp";

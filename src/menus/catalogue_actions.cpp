@@ -1,6 +1,7 @@
 // Every action of the lists: its id, its text and what a click on its line does, declared once.
 #include <limits>
 
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
@@ -52,9 +53,9 @@ void TermineConversation(Jeu& jeu) {
 
 void Clefs(Jeu& jeu) {
   const int n = (Vrai(jeu.joueur.clef1) ? 1 : 0) + (Vrai(jeu.joueur.clef2) ? 1 : 0);
-  jeu.messageCourant = n == 2   ? "Vous avez les deux clefs"
-                       : n == 1 ? "Vous avez une des deux clefs"
-                                : "Vous n'avez aucune clef pour le moment";
+  jeu.messageCourant = Traduit(jeu.langue, n == 2   ? N_("Vous avez les deux clefs")
+                                           : n == 1 ? N_("Vous avez une des deux clefs")
+                                                    : N_("Vous n'avez aucune clef pour le moment"));
 }
 
 void PrendVoie(Jeu& jeu, Long id) {
@@ -75,7 +76,7 @@ void MetMasque(Jeu& jeu, size_t i) {
   const Integer n = inv[i].numero;
   const std::string masque =
       n >= 0 && size_t(n) < jeu.especes.size() ? jeu.especes[size_t(n)].masque : std::string();
-  jeu.messageCourant = "Vous metez sur votre visage " + masque;
+  jeu.messageCourant = Formate(Traduit(jeu.langue, "Vous metez sur votre visage %s"), {masque});
   AjouteFlash(jeu, 0.2, 0.2, 0.2);
   Sousmode(jeu, SousMode::Salle);
 }
@@ -106,40 +107,40 @@ struct Action {
 };
 
 const Action ACTIONS[] = {
-    {IdAction::TerminerConversation, "Terminer la conversation",
+    {IdAction::TerminerConversation, N_("Terminer la conversation"),
      [](Jeu& jeu, Long) { TermineConversation(jeu); }},
-    {IdAction::ParlerEncore, "Parle moi encore",
+    {IdAction::ParlerEncore, N_("Parle moi encore"),
      [](Jeu& jeu, Long) { jeu.personnageCourant.DIAL_Interroger(jeu); }},
-    {IdAction::Sauvegarder, "Sauvegarder la partie",
+    {IdAction::Sauvegarder, N_("Sauvegarder la partie"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Sauvegarde); }},
-    {IdAction::Quitter, "Quiter le jeu",
+    {IdAction::Quitter, N_("Quiter le jeu"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::ConfirmeQuitter); }},
-    {IdAction::QuitterOui, "Oui",
+    {IdAction::QuitterOui, N_("Oui"),
      [](Jeu& jeu, Long) { LanceTransition(jeu, TypeTransition::Quitter); }},
-    {IdAction::Non, "Non", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
-    {IdAction::Charger, "Charger une partie",
+    {IdAction::Non, N_("Non"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
+    {IdAction::Charger, N_("Charger une partie"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Chargement); }},
-    {IdAction::Ascenseur, "Prendre ascensseur", [](Jeu& jeu, Long) { AppelAscenseur(jeu); }},
-    {IdAction::Lire, "Lire l'inscription", [](Jeu& jeu, Long) { LireInscription(jeu); }},
-    {IdAction::Fouiller, "Fouiller le coffre", [](Jeu& jeu, Long) { FouillerCoffre(jeu); }},
-    {IdAction::AttaqueMoral, "Attaquer moral",
+    {IdAction::Ascenseur, N_("Prendre ascensseur"), [](Jeu& jeu, Long) { AppelAscenseur(jeu); }},
+    {IdAction::Lire, N_("Lire l'inscription"), [](Jeu& jeu, Long) { LireInscription(jeu); }},
+    {IdAction::Fouiller, N_("Fouiller le coffre"), [](Jeu& jeu, Long) { FouillerCoffre(jeu); }},
+    {IdAction::AttaqueMoral, N_("Attaquer moral"),
      [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_moral(jeu); }},
-    {IdAction::AttaqueCourage, "Attaquer courage",
+    {IdAction::AttaqueCourage, N_("Attaquer courage"),
      [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_courage(jeu); }},
-    {IdAction::AttaqueIntellect, "Attaquer intellect",
+    {IdAction::AttaqueIntellect, N_("Attaquer intellect"),
      [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_intellect(jeu); }},
-    {IdAction::AttaqueConfiance, "Attaquer confiance",
+    {IdAction::AttaqueConfiance, N_("Attaquer confiance"),
      [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_confiance(jeu); }},
-    {IdAction::Retour, "Retour", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
-    {IdAction::Masques, "Masques", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Masques); }},
-    {IdAction::Drogues, "Drogues", [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Drogues); }},
-    {IdAction::Clefs, "Clefs", [](Jeu& jeu, Long) { Clefs(jeu); }},
-    {IdAction::Equipement, "Equipement",
+    {IdAction::Retour, N_("Retour"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
+    {IdAction::Masques, N_("Masques"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Masques); }},
+    {IdAction::Drogues, N_("Drogues"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Drogues); }},
+    {IdAction::Clefs, N_("Clefs"), [](Jeu& jeu, Long) { Clefs(jeu); }},
+    {IdAction::Equipement, N_("Equipement"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Equipement); }},
-    {IdAction::VoieOrale, "Voie orale", PrendVoie},
-    {IdAction::VoieOrale + 1, "Voie anale", PrendVoie},
-    {IdAction::VoieOrale + 2, "Voie nasale", PrendVoie},
-    {IdAction::VoieSanguine, "Voie sanguine", PrendVoie},
+    {IdAction::VoieOrale, N_("Voie orale"), PrendVoie},
+    {IdAction::VoieOrale + 1, N_("Voie anale"), PrendVoie},
+    {IdAction::VoieOrale + 2, N_("Voie nasale"), PrendVoie},
+    {IdAction::VoieSanguine, N_("Voie sanguine"), PrendVoie},
     {IdAction::Sauvegarde1, nullptr,
      [](Jeu& jeu, Long id) {
        jeu.sousMode = SousMode::Conversation;
@@ -147,7 +148,7 @@ const Action ACTIONS[] = {
        ConstruitActions(jeu);
      },
      IdAction::Sauvegarde1 + 3},
-    {IdAction::RetourSauvegarde, "Retour",
+    {IdAction::RetourSauvegarde, N_("Retour"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Conversation); }},
     // Its transition rebuilds the list.
     {IdAction::Chargement1, nullptr,
@@ -167,7 +168,7 @@ const Action* Trouve(Long id) {
 
 Long AjouteAction(Jeu& jeu, Long id) {
   const Action* a = Trouve(id);
-  return AjouteAction(jeu, a && a->texte ? a->texte : "", id);
+  return AjouteAction(jeu, a && a->texte ? Traduit(jeu.langue, a->texte) : "", id);
 }
 
 void ExecuteAction(Jeu& jeu, int ligne) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "menus/actions.h"
@@ -21,10 +22,12 @@ const std::string& NomMasque(const Jeu& jeu, Integer numero) {
 void Emplacements(Jeu& jeu, Long premierId, Long idRetour) {
   LitTitresSauvegardes(jeu);
   for (int k = 0; k < 4; ++k)
-    AjouteAction(jeu, "SLOT " + std::to_string(k + 1) + jeu.titresSauvegardes[size_t(k)],
-                 premierId + k);
+    AjouteAction(
+        jeu,
+        Traduit(jeu.langue, "SLOT ") + std::to_string(k + 1) + jeu.titresSauvegardes[size_t(k)],
+        premierId + k);
   // The load list's way back is the quit question's "Non" under another name.
-  AjouteAction(jeu, "Retour", idRetour);
+  AjouteAction(jeu, Traduit(jeu.langue, "Retour"), idRetour);
 }
 
 void Ajoute(Jeu& jeu, std::initializer_list<Long> ids) {
@@ -68,9 +71,10 @@ void Masques(Jeu& jeu) {
       AjouteAction(jeu, NomMasque(jeu, inv[i].numero), Long(IdAction::Objet + i));
   AjouteAction(jeu, IdAction::Retour);
   const std::optional<Integer> porte = MasquePorte(jeu);
-  jeu.messageCourant =
-      std::string("Choissiez un masque \xE0 metre, le masque que vous portez actuellement est: ") +
-      " " + (porte ? NomMasque(jeu, *porte) : std::string());
+  jeu.messageCourant = Formate(
+      Traduit(jeu.langue,
+              "Choissiez un masque à metre, le masque que vous portez actuellement est:  %s"),
+      {porte ? NomMasque(jeu, *porte) : std::string()});
 }
 
 // One line per kind of drug: its dose count, and the dose at the highest inventory index.
@@ -88,12 +92,13 @@ void Drogues(Jeu& jeu) {
   for (size_t d = 0; d < nombre.size(); ++d) {
     if (nombre[d] == 0) continue;
     const std::string nom = d < jeu.drogues.size() ? jeu.drogues[d].nom : std::string();
-    AjouteAction(jeu, "(" + std::to_string(nombre[d]) + ") " + nom,
+    // TRANSLATORS: a line of the drug list: the number of doses, then the drug's name.
+    AjouteAction(jeu, Formate(Traduit(jeu.langue, "(%s) %s"), {std::to_string(nombre[d]), nom}),
                  Long(IdAction::Objet + dernier[d]));
   }
   AjouteAction(jeu, IdAction::Retour);
-  jeu.messageCourant =
-      aucune ? "Vous n'avez aucune drogue pour le moment" : "Choisissez une drogue a consommer";
+  jeu.messageCourant = Traduit(jeu.langue, aucune ? N_("Vous n'avez aucune drogue pour le moment")
+                                                  : N_("Choisissez une drogue a consommer"));
 }
 
 void Exploration(Jeu& jeu) {
@@ -103,11 +108,11 @@ void Exploration(Jeu& jeu) {
       break;
     case SousMode::ConfirmeQuitter:
       Ajoute(jeu, {IdAction::Non, IdAction::QuitterOui});
-      jeu.messageCourant = "Etes vous sur de vouloir quiter le jeu ?";
+      jeu.messageCourant = Traduit(jeu.langue, "Etes vous sur de vouloir quiter le jeu ?");
       break;
     case SousMode::Equipement:
       Ajoute(jeu, {IdAction::Masques, IdAction::Drogues, IdAction::Clefs, IdAction::Retour});
-      jeu.messageCourant = "Choisissez type d'objet de votre inventaire";
+      jeu.messageCourant = Traduit(jeu.langue, "Choisissez type d'objet de votre inventaire");
       break;
     case SousMode::Voies:
       for (Long id = IdAction::VoieOrale; id <= IdAction::VoieSanguine; ++id) AjouteAction(jeu, id);
@@ -134,7 +139,7 @@ void ConstruitActions(Jeu& jeu) {
   switch (jeu.modeJeu) {
     case Mode::Fin:
       // The closing quits at once, under the name of the room list's question.
-      AjouteAction(jeu, "Quiter le jeu", IdAction::QuitterOui);
+      AjouteAction(jeu, Traduit(jeu.langue, "Quiter le jeu"), IdAction::QuitterOui);
       break;
     case Mode::Face:
       Face(jeu);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/catalogue.h"
 #include "base/jeu.h"
 #include "graphics/direct3d.h"
 #include "graphics/texte.h"
@@ -14,7 +15,7 @@ namespace vash {
 namespace {
 
 void LigneAttribut(Jeu& jeu, Integer y, const char* nom, Long valeur, Long maximum) {
-  EcritTexte(jeu, 896, y, 6, 20, nom, 25, 1);
+  EcritTexte(jeu, 896, y, 6, 20, Traduit(jeu.langue, nom), 25, 1);
   EcritTexte(jeu, 960, y, 6, 20, ":: " + std::to_string(valeur) + "/" + std::to_string(maximum), 25,
              1);
 }
@@ -49,16 +50,18 @@ void AfficheInterface(Jeu& jeu) {
   jeu.tempsAffiche += jeu.deltaTemps;
   const Integer zone = jeu.joueur.zoneCourante;
   if (zone > 0) {
-    const std::string titre = "Systeme spatio temporel::Temps 31536062109" +
-                              std::to_string(int64_t(std::floor(jeu.tempsAffiche))) +
-                              "::Vashmire::Zone " + std::to_string(zone) + "::" + NomSalle(jeu);
+    const std::string titre = Formate(
+        // TRANSLATORS: the top line: the seconds played, the zone's number, the room's name.
+        Traduit(jeu.langue, "Systeme spatio temporel::Temps 31536062109%s::Vashmire::Zone %s::%s"),
+        {std::to_string(int64_t(std::floor(jeu.tempsAffiche))), std::to_string(zone),
+         NomSalle(jeu)});
     EcritTexte(jeu, 10, 10, 6, 20, titre, 200, 1);
   }
   const EtatJoueur& j = jeu.joueur;
-  LigneAttribut(jeu, 646, "Moral", j.moral, j.moralMax);
-  LigneAttribut(jeu, 678, "Courage", j.courage, j.courageMax);
-  LigneAttribut(jeu, 710, "Intellect", j.intellect, j.intellectMax);
-  LigneAttribut(jeu, 742, "Confiance", j.confiance, j.confianceMax);
+  LigneAttribut(jeu, 646, N_("Moral"), j.moral, j.moralMax);
+  LigneAttribut(jeu, 678, N_("Courage"), j.courage, j.courageMax);
+  LigneAttribut(jeu, 710, N_("Intellect"), j.intellect, j.intellectMax);
+  LigneAttribut(jeu, 742, N_("Confiance"), j.confiance, j.confianceMax);
   GereMenus(jeu);
   jeu.clicEnCours = false;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
@@ -63,7 +64,7 @@ bool DemarreJeu(Jeu& jeu) {
   std::error_code ec;
   if (!LoadMP3(*jeu.musique, piece, jeu.volumeMusique) &&
       std::filesystem::exists(Chemin(piece), ec))
-    SignaleFichier(jeu, piece, "music");
+    SignaleFichier(jeu, piece, N_("la musique"));
   PlayMP3(*jeu.musique);
   VideActions(jeu);
   // The sounds are read and converted to the device's format on another core while the screen
@@ -73,7 +74,7 @@ bool DemarreJeu(Jeu& jeu) {
                          std::ref(*jeu.audio));
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
-    const std::string panne = jeu.affichage->Panne();
+    const std::string panne = jeu.affichage->Panne(jeu.langue);
     jeu.fenetre->MessageErreur(panne.empty() ? ERREUR_GRAPHIQUE : panne);
     jeu.fenetre->Montre(false);
     return false;

@@ -27,7 +27,8 @@ void Enregistreur::Entete(const EnteteEnregistrement& e) {
   Ligne("# data " + e.dossierDonnees);
   Ligne("# data identity " + e.identiteDonnees);
   Ligne("# replay: vashmire --control --skip-launcher --seed " + std::to_string(e.graine) +
-        (e.fenetre ? " --windowed" : "") + " --data DATA_FOLDER < THIS_FILE");
+        " --lang " + e.langue + (e.fenetre ? " --windowed" : "") +
+        " --data DATA_FOLDER < THIS_FILE");
 }
 
 void Enregistreur::Image() {

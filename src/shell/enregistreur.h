@@ -21,6 +21,7 @@ struct EnteteEnregistrement {
   std::string dossierDonnees;
   std::string identiteDonnees;  // which data the session was played with
   bool fenetre = false;         // the session ran in a 1024 x 768 window
+  std::string langue = "fr";    // the texts' and voices' language
 };
 
 class Enregistreur {

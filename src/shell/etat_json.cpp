@@ -125,6 +125,7 @@ json EtatJson(Jeu& jeu) {
             {"transitionAction", jeu.transition.transitionAction},
             {"transitionRetour", jeu.transition.transitionRetour},
             {"messageCourant", U(jeu.messageCourant)},
+            {"langue", CodeLangue(jeu.langue)},
             {"anglePanorama", jeu.anglePanorama},
             {"sourisX", jeu.sourisX},
             {"sourisY", jeu.sourisY},

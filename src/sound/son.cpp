@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/journal.h"
@@ -59,7 +60,7 @@ std::vector<std::string> ChargeSons(const std::string& dossierDonnees, Audio& au
 }
 
 void SignaleSons(Jeu& jeu, const std::vector<std::string>& inutilisables) {
-  for (const std::string& f : inutilisables) SignaleFichier(jeu, f, "sound");
+  for (const std::string& f : inutilisables) SignaleFichier(jeu, f, N_("le son"));
 }
 
 void InitSon(Jeu& jeu) {
@@ -84,7 +85,7 @@ void JoueSon(Jeu& jeu, int numero, double volume, bool boucle) {
 
 double ChargeVoix(Jeu& jeu, const std::string& fichier) {
   if (!jeu.audio->JoueVoix(fichier, CentibelsSon(jeu.volumeVoix))) {
-    SignaleFichier(jeu, fichier, "voice");
+    SignaleFichier(jeu, fichier, N_("la réplique"));
     return 0;  // nothing plays: the face does not speak
   }
   return DureeVoix(fichier);

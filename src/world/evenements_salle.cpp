@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/attributs.h"
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
@@ -59,9 +60,9 @@ std::string NomTrouve(Jeu& jeu, const Objet& o) {
     case GenreObjet::Masque:
       return jeu.especes[size_t(o.numero)].masque;
     case GenreObjet::Clef1:
-      return "Clef XI823";
+      return Traduit(jeu.langue, "Clef XI823");
     case GenreObjet::Clef2:
-      return "Clef TH410";
+      return Traduit(jeu.langue, "Clef TH410");
     default:
       return {};
   }
@@ -81,7 +82,7 @@ void FouillerCoffre(Jeu& jeu) {
   Salle& s = SalleCourante(jeu);
   if (s.coffre.genre <= GenreObjet::Vide) {
     JoueSon(jeu, Int(jeu.r() * 2.999) + 90, jeu.volumeInterface, false);
-    jeu.messageCourant = "Le coffre est vide";
+    jeu.messageCourant = Traduit(jeu.langue, "Le coffre est vide");
     return;
   }
   j.inventaire.resize(size_t(j.nbObjets) + 1);
@@ -99,7 +100,7 @@ void FouillerCoffre(Jeu& jeu) {
     s.ascenseur = 72;
     AppelAscenseur(jeu);
   }
-  jeu.messageCourant = "Vous trouvez :" + NomTrouve(jeu, s.coffre);
+  jeu.messageCourant = Formate(Traduit(jeu.langue, "Vous trouvez :%s"), {NomTrouve(jeu, s.coffre)});
   j.nbObjets = Integer(j.nbObjets + 1);
   s.coffre.genre = GenreObjet::Vide;
   JoueSon(jeu, Int(jeu.r() * 4.999) + 80, jeu.volumeInterface, false);

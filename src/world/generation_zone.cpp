@@ -9,6 +9,7 @@
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/univers.h"
+#include "world/vocabulaire.h"
 
 namespace vash {
 
@@ -54,72 +55,73 @@ EspecesZone EspecesDeLaZone(int z) {
 std::string PhraseFaiblesse(Jeu& jeu, Integer attribut) {
   switch (attribut) {
     case 0:
-      return IndiceTriste(*jeu.alea);
+      return IndiceTriste(*jeu.alea, jeu.langue);
     case 1:
-      return IndiceStupide(*jeu.alea);
+      return IndiceStupide(*jeu.alea, jeu.langue);
     case 2:
-      return IndiceLache(*jeu.alea);
+      return IndiceLache(*jeu.alea, jeu.langue);
     default:
-      return IndiceFragile(*jeu.alea);
+      return IndiceFragile(*jeu.alea, jeu.langue);
   }
 }
 
 std::string PhraseForce(Jeu& jeu, Integer attribut) {
   switch (attribut) {
     case 0:
-      return IndiceHeureux(*jeu.alea);
+      return IndiceHeureux(*jeu.alea, jeu.langue);
     case 1:
-      return IndiceIntelligent(*jeu.alea);
+      return IndiceIntelligent(*jeu.alea, jeu.langue);
     case 2:
-      return IndiceCourageux(*jeu.alea);
+      return IndiceCourageux(*jeu.alea, jeu.langue);
     default:
-      return IndiceConfiant(*jeu.alea);
+      return IndiceConfiant(*jeu.alea, jeu.langue);
   }
 }
 
-std::string PhraseSansEffet(Integer voie) {
+std::string PhraseSansEffet(Langue langue, Integer voie) {
   switch (voie) {
     case 0:
-      return IndiceOraleSansEffet();
+      return IndiceOraleSansEffet(langue);
     case 1:
-      return IndiceSuppositoireSansEffet();
+      return IndiceSuppositoireSansEffet(langue);
     case 2:
-      return IndiceRenifletteSansEffet();
+      return IndiceRenifletteSansEffet(langue);
     default:
-      return IndicePicureSansEffet();
+      return IndicePicureSansEffet(langue);
   }
 }
 
-std::string PhraseAugmente(Integer voie) {
+std::string PhraseAugmente(Langue langue, Integer voie) {
   switch (voie) {
     case 0:
-      return IndiceAvaleAugmente();
+      return IndiceAvaleAugmente(langue);
     case 1:
-      return IndiceSuppositoireAugmente();
+      return IndiceSuppositoireAugmente(langue);
     case 2:
-      return IndiceRenifletteAugmente();
+      return IndiceRenifletteAugmente(langue);
     default:
-      return IndicePicureAugmente();
+      return IndicePicureAugmente(langue);
   }
 }
 
 // The clue of kind k (0..17) about the zone's species and drugs.
 std::string TexteIndice(Jeu& jeu, const EspecesZone& ez, int k) {
+  const std::string debut = VocabulaireDe(jeu.langue).debutIndice;
   if (k <= 8) {
     const Espece& e = jeu.especes[size_t(ez.espece[size_t(k % 3)])];
-    if (k <= 2) return e.nom + PhraseFaiblesse(jeu, e.faiblesse);
-    if (k <= 5) return e.nom + PhraseForce(jeu, e.force);
-    return e.nom + IndiceCrainte(*jeu.alea) + e.masque;
+    if (k <= 2) return debut + e.nom + PhraseFaiblesse(jeu, e.faiblesse);
+    if (k <= 5) return debut + e.nom + PhraseForce(jeu, e.force);
+    return debut + e.nom + IndiceCrainte(*jeu.alea, jeu.langue) + e.masque;
   }
   if (k <= 12) {
     const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 9)];
-    return d.nom + PhraseSansEffet(d.voieNeutre);
+    return debut + d.nom + PhraseSansEffet(jeu.langue, d.voieNeutre);
   }
   if (k <= 16) {
     const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 13)];
-    return d.nom + PhraseAugmente(d.voieMax);
+    return debut + d.nom + PhraseAugmente(jeu.langue, d.voieMax);
   }
-  return Prophetie(*jeu.alea);
+  return Prophetie(*jeu.alea, jeu.langue);
 }
 
 void EcritInscription(Jeu& jeu, Salle& s, const EspecesZone& ez) {
@@ -264,7 +266,7 @@ void GenereZone(Jeu& jeu, int z) {
   for (int x = 1; x <= 4; ++x) {
     for (int y = 1; y <= 4; ++y) {
       Salle& s = zone.salle(x, y);
-      s.nom = NomZone(*jeu.alea);
+      s.nom = NomZone(*jeu.alea, jeu.langue);
       if (s.contenu != Contenu::Rien) continue;  // a mask safe laid before
       RemplitSalle(jeu, s, ez, compteurs);
     }

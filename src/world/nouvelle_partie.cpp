@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "menus/actions.h"
@@ -49,16 +50,16 @@ void GenereEspeces(Jeu& jeu) {
       e.force = Integer(Int(jeu.r() * 3.9999));
     } while (e.force == e.faiblesse);
     if (i == 14) {
-      e.nom = "ENTITE SUPREME DE LA DECADENCE HUMAINE";
-      e.masque = "Masque de pretre noir";
+      e.nom = Traduit(jeu.langue, "ENTITE SUPREME DE LA DECADENCE HUMAINE");
+      e.masque = Traduit(jeu.langue, "Masque de pretre noir");
     } else if (i == 13) {
-      e.nom = "PRETRE NOIR RENEGAT";
+      e.nom = Traduit(jeu.langue, "PRETRE NOIR RENEGAT");
     } else {
       do {
-        e.nom = NomEspece(*jeu.alea);
+        e.nom = NomEspece(*jeu.alea, jeu.langue);
       } while (DejaPris(jeu, i, e.nom, &Espece::nom));
       do {
-        e.masque = NomMasque(*jeu.alea);
+        e.masque = NomMasque(*jeu.alea, jeu.langue);
       } while (DejaPris(jeu, i, e.masque, &Espece::masque));
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/catalogue.h"
 #include "base/jeu.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
@@ -31,7 +32,7 @@ void PoseInscription(Jeu& jeu, int zone, const char* texte) {
   Salle& s = SalleLibre(jeu, zone);
   s.contenu = Contenu::Inscription;
   s.imageInscription = Integer(Int(jeu.r() * 11.9999) + 1);
-  s.inscription = texte;
+  s.inscription = Traduit(jeu.langue, texte);
 }
 
 void PosePretre(Jeu& jeu, int zone, Integer destination) {
@@ -90,8 +91,10 @@ struct Astral {
   const char* nom;
   Integer voieMax;
 };
-constexpr std::array<Astral, 4> ASTRALES = {
-    {{"ASTRAL BETA", 3}, {"ASTRAL ALPHA", 3}, {"ASTRAL DELTA", 2}, {"ASTRAL GAMMA", 2}}};
+constexpr std::array<Astral, 4> ASTRALES = {{{N_("ASTRAL BETA"), 3},
+                                             {N_("ASTRAL ALPHA"), 3},
+                                             {N_("ASTRAL DELTA"), 2},
+                                             {N_("ASTRAL GAMMA"), 2}}};
 
 bool NomDejaPris(const Jeu& jeu, int i, const std::string& nom) {
   for (int k = 0; k < i; ++k)
@@ -121,13 +124,13 @@ void GenereDrogues(Jeu& jeu) {
   for (int i = 0; i <= 60; ++i) {
     std::string nom;
     do {
-      nom = NomDrogue(*jeu.alea);
+      nom = NomDrogue(*jeu.alea, jeu.langue);
     } while (NomDejaPris(jeu, i, nom));
     jeu.drogues[size_t(i)].nom = nom;
   }
   for (int k = 0; k < 4; ++k) {
     Drogue& d = jeu.drogues[size_t(60 + k)];
-    d.nom = ASTRALES[size_t(k)].nom;
+    d.nom = Traduit(jeu.langue, ASTRALES[size_t(k)].nom);
     d.voieMax = ASTRALES[size_t(k)].voieMax;
     d.ordreAstral = Integer(k);
     d.astrale = VRAI;
@@ -198,32 +201,31 @@ void PoseIndices(Jeu& jeu) {
   PoseCoffreAstral(jeu, 30, 63);
 
   constexpr std::array<PlaceTexte, 8> astral = {{
-      {9, "ASTRAL ALPHA SE PREND EN SECOND"},
-      {15, "ASTRAL BETA SE PREND EN PREMIER"},
-      {21, "ASTRAL GAMMA SE PREND EN QUATRIEME"},
-      {27, "ASTRAL DELTA SE PREND EN TROISIEME"},
-      {11, "ASTRAL ALPHA SE PREND EN PICURE"},
-      {17, "ASTRAL BETA SE PREND EN PICURE"},
-      {23, "ASTRAL GAMMA SE PREND EN SNIFETTE"},
-      {29, "ASTRAL DELTA SE PREND EN SNIFETTE"},
+      {9, N_("ASTRAL ALPHA SE PREND EN SECOND")},
+      {15, N_("ASTRAL BETA SE PREND EN PREMIER")},
+      {21, N_("ASTRAL GAMMA SE PREND EN QUATRIEME")},
+      {27, N_("ASTRAL DELTA SE PREND EN TROISIEME")},
+      {11, N_("ASTRAL ALPHA SE PREND EN PICURE")},
+      {17, N_("ASTRAL BETA SE PREND EN PICURE")},
+      {23, N_("ASTRAL GAMMA SE PREND EN SNIFETTE")},
+      {29, N_("ASTRAL DELTA SE PREND EN SNIFETTE")},
   }};
   for (const PlaceTexte& p : astral) PoseInscription(jeu, p.zone, p.texte);
 
   DestinationPartout(jeu, 102, 31);
 
   constexpr std::array<PlaceTexte, 6> dogmes = {{
-      {62, "DOGME 1: il y a 3 coffres a cote du bon coffre"},
+      {62, N_("DOGME 1: il y a 3 coffres a cote du bon coffre")},
       {63,
-       "DOGME 2: le bon coffre est au nord dun coffre a cote duquel il y a aussi un seul autre "
-       "coffre"},
-      {64,
-       "DOGME 3: Il y a deux coffres obeissant au DOGME 1 et au DOGME 2, cest celui le plus "
-       "\xE0 l'ouest qui est le bon"},
-      {68, "DOGME A: le bon coffre est totalement entoure de coffres"},
-      {69, "DOGME B: le bon coffre a deux coffres tout droit a l'ouest de lui"},
+       N_("DOGME 2: le bon coffre est au nord dun coffre a cote duquel il y a aussi un seul autre "
+          "coffre")},
+      {64, N_("DOGME 3: Il y a deux coffres obeissant au DOGME 1 et au DOGME 2, cest celui le plus "
+              "à l'ouest qui est le bon")},
+      {68, N_("DOGME A: le bon coffre est totalement entoure de coffres")},
+      {69, N_("DOGME B: le bon coffre a deux coffres tout droit a l'ouest de lui")},
       {70,
-       "DOGME C: il y a deux coffres obeissant au dogme A et au dogme B, cest celui le plus au "
-       "nord qui est le bon"},
+       N_("DOGME C: il y a deux coffres obeissant au dogme A et au dogme B, cest celui le plus au "
+          "nord qui est le bon")},
   }};
   for (const PlaceTexte& p : dogmes) PoseInscription(jeu, p.zone, p.texte);
 
@@ -231,9 +233,9 @@ void PoseIndices(Jeu& jeu) {
   ZoneDesCoffres(jeu, 71, 3, 2, GenreObjet::Clef2);
 
   constexpr std::array<PlaceTexte, 3> pretres = {{
-      {75, "Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage"},
-      {86, "Pour vaincre les pretres noir, il faut s'ataquer a leur confiance la seconde fois"},
-      {94, "Pour vaincre les pretres noir, il faut s'ataquer a leur moral la derniere fois"},
+      {75, N_("Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage")},
+      {86, N_("Pour vaincre les pretres noir, il faut s'ataquer a leur confiance la seconde fois")},
+      {94, N_("Pour vaincre les pretres noir, il faut s'ataquer a leur moral la derniere fois")},
   }};
   for (const PlaceTexte& p : pretres) PoseInscription(jeu, p.zone, p.texte);
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/attributs.h"
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
@@ -81,7 +82,8 @@ void PersonnageAttaque(Jeu& jeu, int s) {
   p.PrepareAtaque(jeu);
   jeu.modeJeu = Mode::Face;
   AjouteFlash(jeu, 0.5, 0.05, 0.05);
-  jeu.messageCourant = e.nom + " " + " vous agresse";
+  // TRANSLATORS: the species' name (its names read "the enraged Zombie": no article).
+  jeu.messageCourant = Formate(Traduit(jeu.langue, "%s  vous agresse"), {e.nom});
 }
 
 // One step in a direction, when the room lets the player out that way.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/ecriture_sure.h"
 #include "base/fichiers.h"
@@ -15,8 +16,8 @@ namespace vash {
 
 namespace {
 
-constexpr const char* ECHEC_LECTURE = "Impossible de lire cette sauvegarde";
-constexpr const char* ECHEC_ECRITURE = "Impossible de sauvegarder la partie";
+constexpr const char* ECHEC_LECTURE = N_("Impossible de lire cette sauvegarde");
+constexpr const char* ECHEC_ECRITURE = N_("Impossible de sauvegarder la partie");
 
 std::string Chemin(const Jeu& jeu, const std::string& nom) {
   return jeu.dossierSauvegarde + "/" + nom;
@@ -40,8 +41,11 @@ bool EcritFichier(Jeu& jeu, const std::string& chemin, const std::string& octets
   std::string pourquoi;
   if (EcritFichierSur(chemin, octets, &pourquoi, jeu.pauseEcritureEssai)) return true;
   SignaleUneFois(jeu, "ecriture:" + pourquoi,
-                 "saves cannot be written in " + jeu.dossierSauvegarde + " (" + pourquoi +
-                     "); the game plays on and the slots keep what they held");
+                 Formate(TraduitUtf8(jeu.langue,
+                                     "impossible d'écrire les sauvegardes dans %s (%s) ; "
+                                     "le jeu continue et les emplacements gardent ce "
+                                     "qu'ils avaient"),
+                         {jeu.dossierSauvegarde, pourquoi}));
   return false;
 }
 
@@ -55,7 +59,7 @@ bool Existe(const std::string& chemin) {
 bool SauverPartie(Jeu& jeu, const std::string& nom) {
   const std::optional<std::string> octets = EcritSauvegarde(jeu);
   if (!octets || !EcritFichier(jeu, Chemin(jeu, nom), *octets)) {
-    jeu.messageCourant = ECHEC_ECRITURE;
+    jeu.messageCourant = Traduit(jeu.langue, ECHEC_ECRITURE);
     return false;
   }
   return true;
@@ -65,7 +69,7 @@ bool ChargerPartie(Jeu& jeu, const std::string& nom) {
   const std::optional<std::string> octets = LitFichier(Chemin(jeu, nom));
   std::unique_ptr<Sauvegarde> s = octets ? LitSauvegarde(*octets) : nullptr;
   if (!s) {
-    jeu.messageCourant = ECHEC_LECTURE;
+    jeu.messageCourant = Traduit(jeu.langue, ECHEC_LECTURE);
     return false;
   }
   jeu.sousMode = SousMode::Salle;
@@ -88,11 +92,11 @@ void LitTitresSauvegardes(Jeu& jeu) {
     std::unique_ptr<Sauvegarde> s = octets ? LitSauvegarde(*octets) : nullptr;
     std::string& titre = jeu.titresSauvegardes[size_t(k - 1)];
     if (!octets)
-      titre = ":: VIDE";
+      titre = Traduit(jeu.langue, ":: VIDE");
     else if (!s)
-      titre = ":: ILLISIBLE";
+      titre = Traduit(jeu.langue, ":: ILLISIBLE");
     else
-      titre = ":: ZONE " + std::to_string(s->joueur.zoneCourante);
+      titre = Formate(Traduit(jeu.langue, ":: ZONE %s"), {std::to_string(s->joueur.zoneCourante)});
   }
 }
 

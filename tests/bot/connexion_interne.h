@@ -5,9 +5,11 @@
 #include <memory>
 #include <sstream>
 
+#include "base/catalogue.h"
 #include "base/jeu.h"
 #include "bot/connexion.h"
 #include "commun/dossier_temp.h"
+#include "commun/environnement.h"
 #include "shell/controle.h"
 #include "shell/shell.h"
 
@@ -15,7 +17,11 @@ namespace vash::bot {
 
 class ConnexionInterne : public Connexion {
  public:
+  // The language is VASH_LANGUE's (fr by default); its catalogue is looked for in the data
+  // folder VASH_DONNEES.
   explicit ConnexionInterne(uint64_t graine) : alea_(graine) {
+    jeu_->langue = LangueDuCode(Env("VASH_LANGUE", "fr")).value_or(Langue::Francais);
+    OuvreCatalogues(Env("VASH_DONNEES", ".") + "/locale");
     jeu_->dossierSauvegarde = sauvegardes_.chemin;
     jeu_->alea = &alea_;
     jeu_->fenetre = &controle_;

@@ -23,8 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue.h"
 #include "bot/connexion.h"
 #include "commun/ecran.h"
+#include "world/vocabulaire.h"
 
 namespace vash::bot {
 
@@ -44,6 +46,7 @@ using Carte = std::map<int, std::map<Position, Piece>>;  // by zone, then room
 
 // The player's attributes as the drugs number them, and the creatures' attacks by weakness.
 constexpr const char* ATTRIBUTS_DROGUE[4] = {"confiance", "courage", "intellect", "moral"};
+// The lines it clicks, in French: it reads them in the game's language (`T`).
 constexpr const char* ATTAQUES[4] = {"Attaquer moral", "Attaquer intellect", "Attaquer courage",
                                      "Attaquer confiance"};
 
@@ -96,6 +99,11 @@ inline std::array<int, 3> EspecesZone(int zone) {
   return {-1, -1, -1};
 }
 
+inline std::string SansBlancFinal(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 inline std::string Majuscules(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -109,6 +117,7 @@ class Joueur {
       : jeu_(std::move(jeu)) {
     if (!journal.empty()) log_.open(journal, std::ios::app);
     Note("=== seed " + std::to_string(graine));
+    langue_ = LangueDuCode(Commande("state")["langue"].get<std::string>()).value_or(langue_);
   }
 
   // A point of the game to stop at, read from each settled state.
@@ -149,6 +158,9 @@ class Joueur {
 
  private:
   // --- commands, all logged ---
+  // A text of the game in its language (the state's texts are UTF-8).
+  std::string T(const char* francais) const { return TraduitUtf8(langue_, francais); }
+
   json Commande(const std::string& c) {
     if (log_) log_ << c << '\n';
     return jeu_->Commande(c);
@@ -233,7 +245,7 @@ class Joueur {
 
   void RetourMenu() {
     Attend();
-    for (int i = 0; i < 3 && Etat()["sousMode"] != 0; ++i) ClicLigne("Retour");
+    for (int i = 0; i < 3 && Etat()["sousMode"] != 0; ++i) ClicLigne(T("Retour"));
   }
 
   // --- saves: the four slots in turn, so that a save made in a bad way can be given up ---
@@ -245,7 +257,8 @@ class Joueur {
 
   void Sauve(int zone) {
     const int slot = sauvegardes_.empty() ? 1 : sauvegardes_.back().slot % 4 + 1;
-    if (!ClicLigne("Sauvegarder la partie") || !ClicLigne("SLOT " + std::to_string(slot))) return;
+    if (!ClicLigne(T("Sauvegarder la partie")) || !ClicLigne(T("SLOT ") + std::to_string(slot)))
+      return;
     Sauvegarde s;
     s.slot = slot;
     s.zone = zone;
@@ -270,11 +283,11 @@ class Joueur {
     }
     const Sauvegarde& s = sauvegardes_.back();
     if (e["modeJeu"] == 4) {
-      ClicLigne("Terminer la conversation");
+      ClicLigne(T("Terminer la conversation"));
       e = Attend();
     }
-    ClicLigne("Charger une partie");
-    ClicLigne("SLOT " + std::to_string(s.slot));
+    ClicLigne(T("Charger une partie"));
+    ClicLigne(T("SLOT ") + std::to_string(s.slot));
     Note("loaded slot " + std::to_string(s.slot) + " (zone " + std::to_string(s.zone) + ")");
     zoneChargee_ = s.zone;
     // The layout learnt since stays known; what lives and what is full is the save's again.
@@ -302,7 +315,7 @@ class Joueur {
       return;
     }
     if (e["sousMode"] != 0) {
-      ClicLigne("Retour");
+      ClicLigne(T("Retour"));
       return;
     }
     const int zone = e["joueur"]["zoneCourante"];
@@ -314,7 +327,7 @@ class Joueur {
       e = Attend();
       if (e["modeJeu"] != 4 || e["sousMode"] != 0) return;
     }
-    ClicLigne("Terminer la conversation");
+    ClicLigne(T("Terminer la conversation"));
   }
 
   bool Robuste(const json& e, int quarts = 3) const {
@@ -345,7 +358,7 @@ class Joueur {
                               ? PRETRE[etapePretre++ % 3]
                               : e["especes"][size_t(std::max(espece, 0))]["faiblesse"].get<int>();
       Note("attack " + std::string(ATTAQUES[attaque]) + " on species " + std::to_string(espece));
-      ClicLigne(ATTAQUES[attaque]);
+      ClicLigne(T(ATTAQUES[attaque]));
       e = Attend();
     }
   }
@@ -353,7 +366,7 @@ class Joueur {
   // --- exploring ---
   void Explore(json e) {
     if (e["sousMode"] != 0) {
-      ClicLigne("Retour");
+      ClicLigne(T("Retour"));
       return;
     }
     const int zone = e["joueur"]["zoneCourante"];
@@ -370,12 +383,12 @@ class Joueur {
     Piece& piece = Observe(zone, ici, e["salle"]);
     if (piece.contenu == 1 && !piece.lue) {
       piece.lue = true;
-      if (ClicLigne("Lire l'inscription")) Apprend(Etat()["messageCourant"]);
+      if (ClicLigne(T("Lire l'inscription"))) Apprend(Etat()["messageCourant"]);
       return;
     }
     if (piece.coffre && FouilleSure(zone, ici)) {
       piece.coffre = false;
-      if (ClicLigne("Fouiller le coffre")) RetientTrouvaille(Etat());
+      if (ClicLigne(T("Fouiller le coffre"))) RetientTrouvaille(Etat());
       e = Attend();
       if (zone == 12 || zone == 18 || zone == 24 || zone == 30) PrendAstrale(e);
       return;
@@ -397,7 +410,7 @@ class Joueur {
           PorteMasque(e, arrivee->second.espece, but))
         return;
       Note("elevator to " + std::to_string(but));
-      ClicLigne("Prendre ascensseur");
+      ClicLigne(T("Prendre ascensseur"));
       return;
     }
     const int vers = Chemin(zone, ici, parcourt ? 0 : but);
@@ -452,7 +465,8 @@ class Joueur {
   void RetientTrouvaille(const json& e) {
     const std::string m = e["messageCourant"];
     Note(m);
-    const std::string debut = "Vous trouvez :";
+    const std::string modele = T("Vous trouvez :%s");
+    const std::string debut = modele.substr(0, modele.find("%s"));
     const int n = e["joueur"]["nbObjets"];
     if (m.rfind(debut, 0) != 0 || n < 1) return;
     const auto& o = e["joueur"]["inventaire"][size_t(n - 1)];
@@ -573,20 +587,19 @@ class Joueur {
   void Apprend(const json& message) {
     const std::string m = message.get<std::string>();
     Note("read: " + m);
-    // The routes of a drug follow each other: good, bad, neutral, ceiling.
-    static const std::pair<const char*, int> phrases[] = {
-        {" EN VOIE ORALE NE FAIT AUCUN EFFET", 2},
-        {" EN SUPPOSITOIRE NE FAIT AUCUN EFFET", 3},
-        {" EN RENIFLETTE NE FAIT AUCUN EFFET", 0},
-        {" EN PICURE NE FAIT AUCUN EFFET", 1},
-        {" UNE FOIS AVALE AUGMENTE", 1},
-        {" EN SUPPOSITOIRE AUGMENTE", 2},
-        {" EN RENIFLETTE AUGMENTE", 3},
-        {" EN PICURE AUGMENTE", 0}};
-    for (auto [phrase, bonne] : phrases) {
+    // The routes of a drug follow each other: good, bad, neutral, ceiling. A clue names the
+    // neutral route or the ceiling's, in the words of the game's language.
+    const Vocabulaire& v = VocabulaireDe(langue_);
+    std::vector<std::pair<std::string, int>> phrases;
+    for (int voie = 0; voie < 4; ++voie) {
+      phrases.emplace_back(SansBlancFinal(v.sansEffet[size_t(voie)]), (voie + 2) % 4);
+      phrases.emplace_back(SansBlancFinal(v.augmente[size_t(voie)]), (voie + 1) % 4);
+    }
+    const std::string debut = v.debutIndice;
+    for (const auto& [phrase, bonne] : phrases) {
       const size_t p = m.find(phrase);
-      if (p == std::string::npos) continue;
-      const std::string nom = m.substr(0, p);
+      if (p == std::string::npos || !m.starts_with(debut)) continue;
+      const std::string nom = m.substr(debut.size(), p - debut.size());
       routesParNom_[nom] = bonne;
       for (const auto& [numero, n] : nomsDrogues_)
         if (Majuscules(n) == nom) voieBonne_[numero] = bonne;
@@ -704,7 +717,7 @@ class Joueur {
   void PrendDrogue(int numero, int voie) {
     static const char* VOIES[4] = {"Voie orale", "Voie anale", "Voie nasale", "Voie sanguine"};
     const std::string nom = nomsDrogues_.count(numero) ? nomsDrogues_[numero] : "";
-    if (nom.empty() || !ClicLigne("Equipement") || !ClicLigne("Drogues")) {
+    if (nom.empty() || !ClicLigne(T("Equipement")) || !ClicLigne(T("Drogues"))) {
       RetourMenu();
       return;
     }
@@ -719,7 +732,7 @@ class Joueur {
       }
     }
     if (trouve)
-      ClicLigne(VOIES[voie]);
+      ClicLigne(T(VOIES[voie]));
     else
       Note("not in the drug list: " + nom + " in " + actions.dump());
     RetourMenu();
@@ -760,7 +773,7 @@ class Joueur {
     const std::string masque = e["especes"][size_t(meilleure)]["masque"];
     if (masque.empty()) return false;
     Note("mask " + masque);
-    if (ClicLigne("Equipement") && ClicLigne("Masques")) ClicLigne(masque);
+    if (ClicLigne(T("Equipement")) && ClicLigne(T("Masques"))) ClicLigne(masque);
     RetourMenu();
     const json j = Etat()["joueur"];
     for (int k = 0; k < int(j["nbObjets"]); ++k)
@@ -773,6 +786,7 @@ class Joueur {
 
   std::unique_ptr<Connexion> jeu_;
   std::ofstream log_;
+  Langue langue_ = Langue::Francais;  // the game's, as its state tells
   long images_ = 0;
   int morts_ = 0, zoneMax_ = 0, zoneCourante_ = -1, zoneChargee_ = -1, bloque_ = 0;
   bool mortVue_ = false;

@@ -1,6 +1,6 @@
 // Walks the data files the game looks up, in the folder the build generates them into: each
 // exists and decodes, keyed pictures are exact black outside their subject, sounds have the
-// format the game expects, every guide zone has its numbered lines.
+// format the game expects, every guide zone has its numbered lines, in French and in English.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kJeu = VASH_GAME_DIR;
+
+// The guides' lines: French, the game's own, and each other language's copy under its code.
+const char* const kVoix[] = {"voice", "en/voice"};
 
 struct Picture {
   int largeur = 0, hauteur = 0;
@@ -234,24 +239,51 @@ TEST(Donnees, EveryGuideZoneHasNumberedLines) {
   const int zones[] = {1,  2,  3,  5,  6,  7,  9,  11, 12, 13,  15,  17, 18, 19,
                        21, 23, 24, 25, 27, 29, 30, 31, 32, 40,  41,  49, 50, 58,
                        59, 60, 65, 66, 71, 72, 81, 90, 99, 100, 101, 102};
-  for (int z : zones) {
-    const fs::path dossier = kJeu / "voice" / ("L" + std::to_string(z));
-    int n = 0;
-    while (fs::exists(dossier / Num("i%03d.wav", n))) ++n;
-    EXPECT_GE(n, 2) << "zone " << z;
-    EXPECT_LE(n, 6) << "zone " << z;
-    int fichiers = 0;
-    for (const auto& f : fs::directory_iterator(dossier)) fichiers += f.is_regular_file();
-    EXPECT_EQ(fichiers, 2 * n) << "lines of zone " << z << " are numbered with a gap";
-    for (int k = 0; k < n; ++k) {
-      VerifieWav(dossier / Num("i%03d.wav", k));
-      auto texte = Octets(dossier / Num("i%03d.txt", k));
-      EXPECT_GT(texte.size(), 20u);
-      EXPECT_LE(texte.size(), 1000u);
-      EXPECT_EQ(std::count(texte.begin(), texte.end(), 0), 0);
-      // The message area shows 6 lines of 41 characters: the whole line must be seen.
-      EXPECT_LE(texte.size(), 6u * 41u) << "zone " << z << " line " << k;
+  for (const char* voix : kVoix)
+    for (int z : zones) {
+      SCOPED_TRACE(voix);
+      const fs::path dossier = kJeu / voix / ("L" + std::to_string(z));
+      int n = 0;
+      while (fs::exists(dossier / Num("i%03d.wav", n))) ++n;
+      EXPECT_GE(n, 2) << "zone " << z;
+      EXPECT_LE(n, 6) << "zone " << z;
+      int fichiers = 0;
+      for (const auto& f : fs::directory_iterator(dossier)) fichiers += f.is_regular_file();
+      EXPECT_EQ(fichiers, 2 * n) << "lines of zone " << z << " are numbered with a gap";
+      for (int k = 0; k < n; ++k) {
+        VerifieWav(dossier / Num("i%03d.wav", k));
+        auto texte = Octets(dossier / Num("i%03d.txt", k));
+        EXPECT_GT(texte.size(), 20u);
+        EXPECT_LE(texte.size(), 1000u);
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), 0), 0);
+        // The message area shows 6 lines of 41 characters: the whole line must be seen.
+        EXPECT_LE(texte.size(), 6u * 41u) << "zone " << z << " line " << k;
+      }
     }
+}
+
+// English twins the French file for file, and is really English: plain ASCII text, not the
+// French copied.
+TEST(Donnees, EnglishVoiceLinesTwinTheFrench) {
+  auto fichiers = [](const fs::path& racine) {
+    std::set<std::string> noms;
+    for (const auto& f : fs::recursive_directory_iterator(racine))
+      if (f.is_regular_file()) noms.insert(fs::relative(f.path(), racine).generic_string());
+    return noms;
+  };
+  const std::set<std::string> fr = fichiers(kJeu / "voice"), en = fichiers(kJeu / "en/voice");
+  ASSERT_FALSE(fr.empty());
+  std::vector<std::string> manquants, enTrop;
+  std::set_difference(fr.begin(), fr.end(), en.begin(), en.end(), std::back_inserter(manquants));
+  std::set_difference(en.begin(), en.end(), fr.begin(), fr.end(), std::back_inserter(enTrop));
+  EXPECT_TRUE(manquants.empty()) << "no English twin: " << manquants.front();
+  EXPECT_TRUE(enTrop.empty()) << "no French original: " << enTrop.front();
+  for (const std::string& nom : en) {
+    if (fs::path(nom).extension() != ".txt") continue;
+    auto texte = Octets(kJeu / "en/voice" / nom);
+    EXPECT_TRUE(std::all_of(texte.begin(), texte.end(), [](uint8_t c) { return c < 0x80; }))
+        << nom << " is not plain ASCII";
+    EXPECT_NE(texte, Octets(kJeu / "voice" / nom)) << nom << " is the French line";
   }
 }
 
@@ -279,6 +311,8 @@ TEST(Donnees, LauncherPicturesAndIcons) {
                            {"lanceur/fond2.bmp", 800, 400},
                            {"lanceur/jouer1.bmp", 89, 33},
                            {"lanceur/jouer2.bmp", 89, 33},
+                           {"en/lanceur/jouer1.bmp", 89, 33},
+                           {"en/lanceur/jouer2.bmp", 89, 33},
                            {"lanceur/icone.bmp", 256, 256},
                            {"icons/vashmire-48.png", 48, 48},
                            {"icons/vashmire-128.png", 128, 128},
@@ -287,6 +321,9 @@ TEST(Donnees, LauncherPicturesAndIcons) {
     EXPECT_EQ(p.largeur, a.l) << a.chemin;
     EXPECT_EQ(p.hauteur, a.h) << a.chemin;
   }
+  // The English buttons have their own word drawn in.
+  for (const char* n : {"jouer1.bmp", "jouer2.bmp"})
+    EXPECT_NE(Charge(kJeu / "lanceur" / n).rgb, Charge(kJeu / "en/lanceur" / n).rgb) << n;
   // The labels are drawn on the right half: it stays dark.
   Picture p = Charge(kJeu / "lanceur/fond1.bmp");
   long somme = 0;
@@ -297,11 +334,18 @@ TEST(Donnees, LauncherPicturesAndIcons) {
   EXPECT_LT(somme / (400 * 380 * 3), 30);
 }
 
-TEST(Donnees, TotalSizeStaysUnder150MB) {
-  uintmax_t total = 0;
-  for (const auto& f : fs::recursive_directory_iterator(kJeu))
-    if (f.is_regular_file() && f.path().filename() != "vashmire") total += f.file_size();
-  EXPECT_LT(total, 150u * 1000 * 1000);
+// What one language's game reads stays under 150 MB: everything but the other language's voices
+// (a French game never reads en/, an English one never reads voice/).
+TEST(Donnees, EachLanguagesDataStaysUnder150MB) {
+  auto taille = [](const fs::path& dossier) {
+    uintmax_t total = 0;
+    for (const auto& f : fs::recursive_directory_iterator(dossier))
+      if (f.is_regular_file() && f.path().filename() != "vashmire") total += f.file_size();
+    return total;
+  };
+  const uintmax_t tout = taille(kJeu);
+  EXPECT_LT(tout - taille(kJeu / "en"), 150u * 1000 * 1000) << "French";
+  EXPECT_LT(tout - taille(kJeu / "voice"), 150u * 1000 * 1000) << "English";
 }
 
 }  // namespace

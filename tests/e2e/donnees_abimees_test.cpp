@@ -170,7 +170,7 @@ TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
       Prepare(donnees, cible, g, a);
       const std::string erreurs = dossier.Fichier("stderr");
       {
-        Binaire jeu({"--data", cible.string()}, {}, true, "", erreurs);
+        Binaire jeu({"--data", cible.string(), "--lang", "en"}, {}, true, "", erreurs);
         JoueUnPeu(jeu, quoi, g.marche);
       }
       std::map<std::string, int> nommes;

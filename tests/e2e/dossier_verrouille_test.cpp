@@ -21,7 +21,8 @@ const std::string COMMANDES = "step 60\nstate\nquit\n";
 
 Lancement Base(const DossierTemp& donnees) {
   Lancement l;
-  l.args = {"--control", "--skip-launcher", "--windowed", "--seed", "1", "--data", donnees.chemin};
+  l.args = {"--control", "--skip-launcher", "--windowed", "--seed", "1",
+            "--data",    donnees.chemin,    "--lang",     "en"};
   l.ajoute = {"SDL_VIDEODRIVER=offscreen"};
   l.entree = COMMANDES;
   return l;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/catalogue.h"
 #include "e2e/chemins.h"
 #include "shell/sdl_launcher.h"
 
@@ -52,7 +53,7 @@ class Lanceur : public ::testing::Test {
   }
   bool Joue(std::vector<bool> suite) {
     SDL_TimerID t = SDL_AddTimer(100, Envoie, &suite);
-    const bool r = LanceFenetresLanceur(e2e::DossierJeu());
+    const bool r = LanceFenetresLanceur(e2e::DossierJeu(), Langue::Francais);
     SDL_RemoveTimer(t);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     return r;
@@ -78,6 +79,15 @@ TEST_F(Lanceur, TheWindowsAreUtilityWindowsOfTheirOuterSize) {
   EXPECT_LE(vu.h, TailleLanceur().h);
 }
 
+TEST_F(Lanceur, EveryLabelFitsItsPlaceInEveryLanguage) {
+  OuvreCatalogues(std::string(e2e::DossierJeu()) + "/locale");
+  for (Langue l : LANGUES)
+    for (int numero : {1, 2}) {
+      const auto debordent = EtiquettesQuiDebordent(numero, e2e::DossierJeu(), l);
+      EXPECT_TRUE(debordent.empty()) << CodeLangue(l) << " " << numero << ": " << debordent.front();
+    }
+}
+
 TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
   const SDL_Rect taille = TailleLanceur();
   for (int numero : {1, 2}) {
@@ -85,7 +95,8 @@ TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
         SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     TTF_Init();
-    DessineLanceur(r, numero, "/nonexistent");  // no pictures: black, and a plain button
+    DessineLanceur(r, numero, "/nonexistent",
+                   Langue::Francais);  // no pictures: black, and a plain button
     SDL_RenderPresent(r);
     auto pixel = [&](int x, int y) {
       return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] & 0xFFFFFF;
@@ -101,7 +112,11 @@ TEST_F(Lanceur, LabelsAndButtonAreDrawnOverTheBackground) {
           SDL_CreateRGBSurfaceWithFormat(0, taille.w, taille.h, 32, SDL_PIXELFORMAT_ABGR8888);
       SDL_Renderer* r2 = SDL_CreateSoftwareRenderer(s2);
       const char* donnees = std::getenv("VASH_DONNEES");
-      DessineLanceur(r2, numero, donnees ? donnees : e2e::DossierJeu());
+      const std::string dossier = donnees ? donnees : e2e::DossierJeu();
+      const char* langue = std::getenv("VASH_LANGUE");
+      OuvreCatalogues(dossier + "/locale");
+      DessineLanceur(r2, numero, dossier,
+                     LangueDuCode(langue ? langue : "fr").value_or(Langue::Francais));
       SDL_RenderPresent(r2);
       const std::string f = std::string(d) + "/lanceur" + std::to_string(numero) + ".png";
       stbi_write_png(f.c_str(), s2->w, s2->h, 4, s2->pixels, s2->pitch);

@@ -19,8 +19,9 @@ struct Cas {
 
 TEST(SansEcran, WithoutOpenGl33OrADisplayTheGameSaysWhatItNeedsAndFails) {
   DossierTemp donnees, sauvegardes;
-  const std::vector<std::string> base = {
-      "--windowed", "--seed", "1", "--data", donnees.chemin, "--save-dir", sauvegardes.chemin};
+  const std::vector<std::string> base = {"--windowed",       "--seed",       "1",
+                                         "--data",           donnees.chemin, "--save-dir",
+                                         sauvegardes.chemin, "--lang",       "en"};
   const std::vector<std::string> offscreen21 = {"SDL_VIDEODRIVER=offscreen",
                                                 "MESA_GL_VERSION_OVERRIDE=2.1"};
   // Without X, a message box cannot open on the test's own X server, where it would wait for a

@@ -42,23 +42,24 @@ TEST(Enregistreur, TheHeadTellsHowToReplayAndFramesCarryTheirDuration) {
   e.Appuie(Touche::Capture);
   e.Appuie(Touche::PleinEcran);
   e.Clic();
-  EXPECT_EQ(Lignes(sortie.str()),
-            (std::vector<std::string>{
-                "# vashmire 1.2.3 session recording",
-                "# seed 42",
-                "# data /jeu",
-                "# data identity 3 files, 10 bytes, crc32 0000abcd",
-                "# replay: vashmire --control --skip-launcher --seed 42 --windowed --data "
-                "DATA_FOLDER < THIS_FILE",
-                "step 1 0.017",
-                "step 1 1234.500",
-                "mouse 0.10000000000000001 1023.5",
-                "focus 0",
-                "focus 1",
-                "key f12",
-                "key alt+enter",
-                "click",
-            }));
+  EXPECT_EQ(
+      Lignes(sortie.str()),
+      (std::vector<std::string>{
+          "# vashmire 1.2.3 session recording",
+          "# seed 42",
+          "# data /jeu",
+          "# data identity 3 files, 10 bytes, crc32 0000abcd",
+          "# replay: vashmire --control --skip-launcher --seed 42 --lang fr --windowed --data "
+          "DATA_FOLDER < THIS_FILE",
+          "step 1 0.017",
+          "step 1 1234.500",
+          "mouse 0.10000000000000001 1023.5",
+          "focus 0",
+          "focus 1",
+          "key f12",
+          "key alt+enter",
+          "click",
+      }));
 }
 
 // Plays frames of uneven length with the pointer moving and a click, the way the window feeds

@@ -58,11 +58,29 @@ TEST_F(ReglagesTest, GoodValuesAreReadAndBadOnesReportedAndReplaced) {
   EXPECT_NE(e.find("aspect2"), std::string::npos);
 }
 
+TEST_F(ReglagesTest, TheLanguageIsAutoFrOrEn) {
+  const std::pair<const char*, std::optional<Langue>> cas[] = {
+      {"auto", std::nullopt}, {"fr", Langue::Francais}, {"en", Langue::Anglais}};
+  for (const auto& [valeur, attendue] : cas) {
+    Ecrit(std::string("language = ") + valeur + "\n");
+    std::ostringstream erreurs;
+    EXPECT_EQ(LitReglages(fichier, erreurs).langue, attendue) << valeur;
+    EXPECT_EQ(erreurs.str(), "") << valeur;
+  }
+  for (const char* mauvaise : {"de", "english", "en_GB"}) {
+    Ecrit(std::string("language = ") + mauvaise + "\n");
+    std::ostringstream erreurs;
+    EXPECT_EQ(LitReglages(fichier, erreurs).langue, std::nullopt) << mauvaise;
+    EXPECT_NE(erreurs.str().find("language"), std::string::npos) << mauvaise;
+  }
+}
+
 TEST_F(ReglagesTest, WrittenSettingsReadBackTheSame) {
   Reglages r;
   r.pleinEcran = false;
   r.aspect = Aspect::Ajuste;
   r.volumeVoix = 0;
+  r.langue = Langue::Anglais;
   ASSERT_TRUE(EcritReglages(fichier, r));
   std::ostringstream erreurs;
   EXPECT_EQ(LitReglages(fichier, erreurs), r);

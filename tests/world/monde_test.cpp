@@ -19,14 +19,14 @@ namespace {
 constexpr int NB_GRAINES = 25;
 
 // Every text a generator can return, found once by sweeping its draw over [0, 1).
-using Gen = std::string (*)(Aleatoire&);
+using Gen = std::string (*)(Aleatoire&, Langue);
 const std::set<std::string>& Textes(Gen gen) {
   static std::map<Gen, std::set<std::string>> connus;
   auto [it, nouveau] = connus.try_emplace(gen);
   if (nouveau) {
     for (int i = 0; i < 1000; ++i) {
       AleatoireScript a({i / 1000.0});
-      it->second.insert(gen(a));
+      it->second.insert(gen(a, Langue::Francais));
     }
   }
   return it->second;

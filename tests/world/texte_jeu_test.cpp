@@ -15,7 +15,7 @@ constexpr double PRESQUE_UN = 0.99999999;
 
 struct CasGenerateur {
   const char* nom;
-  std::function<std::string(Aleatoire&)> gen;
+  std::function<std::string(Aleatoire&, Langue)> gen;
   size_t tirages;
   const char* premier;
   const char* dernier;
@@ -46,11 +46,36 @@ const std::vector<CasGenerateur>& Generateurs() {
 TEST(Generateurs, EndsOfTheListsAndDrawsConsumed) {
   for (const auto& c : Generateurs()) {
     AleatoireScript zero({0.0});
-    EXPECT_EQ(c.gen(zero), c.premier) << c.nom;
+    EXPECT_EQ(c.gen(zero, Langue::Francais), c.premier) << c.nom;
     EXPECT_EQ(zero.nbTirages, c.tirages) << c.nom;
     AleatoireScript haut({PRESQUE_UN});
-    EXPECT_EQ(c.gen(haut), c.dernier) << c.nom;
+    EXPECT_EQ(c.gen(haut, Langue::Francais), c.dernier) << c.nom;
   }
+}
+
+// English names put the adjective first and clues speak of "THE" species, with the same draws.
+TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
+  struct Cas {
+    std::string (*gen)(Aleatoire&, Langue);
+    std::vector<double> tirages;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {NomEspece, {3.0 / 8, 8.0 / 14}, "cursed Zombie"},
+      {NomMasque, {8.0 / 9, 0.7, 1.0 / 8}, "venetian carnival Fetish"},
+      {NomDrogue, {1.0, 0.0, 11.0 / 19}, "amber Nectar of bliss"},
+      {NomZone, {7.0 / 12, 42.5 / 99}, "Crypt 042"},
+      {IndiceStupide, {0.0}, " IS STUPID"},
+      {IndiceCrainte, {PRESQUE_UN}, " IS TORMENTED BY THE "},
+      {Prophetie, {PRESQUE_UN}, "THE ATROPHY OF THIS PEOPLE MUST END"},
+  };
+  for (const Cas& c : cas) {
+    AleatoireScript fr(c.tirages), en(c.tirages);
+    c.gen(fr, Langue::Francais);
+    EXPECT_EQ(c.gen(en, Langue::Anglais), c.attendu);
+    EXPECT_EQ(en.nbTirages, fr.nbTirages) << c.attendu;
+  }
+  EXPECT_EQ(IndicePicureSansEffet(Langue::Anglais), " AS A SHOT HAS NO EFFECT AT ALL ");
 }
 
 TEST(Generateurs, ExactHalvesGoToTheEvenIndex) {

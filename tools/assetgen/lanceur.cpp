@@ -1,6 +1,7 @@
 // lanceur/: the backgrounds of the two launcher windows (800 x 400, the right half left dark and
 // calm for the labels), their "Jouer" buttons (89 x 33) and the program's icon (256 x 256), with
-// PNG icons at 48, 128 and 256 pixels under icons/ for the desktop.
+// PNG icons at 48, 128 and 256 pixels under icons/ for the desktop. en/lanceur/ has the same
+// buttons saying "Play"; the backgrounds only say VASHMIRE and serve every language.
 #include <stb_truetype.h>
 
 #include <cmath>
@@ -80,7 +81,15 @@ void Fond(const Contexte& c, int n) {
   EcritBmp24(im, (c.jeu / "lanceur" / ("fond" + std::to_string(n) + ".bmp")).string(), false);
 }
 
-void Bouton(const Contexte& c, int n) {
+// A button's word, the folder it goes to, and the word's left edge ("Play" sits centred).
+struct Libelle {
+  const char* dossier;
+  const char* texte;
+  float x;
+};
+const Libelle kLibelles[] = {{"lanceur", "Jouer", 18}, {"en/lanceur", "Play", 20}};
+
+void Bouton(const Contexte& c, const Libelle& libelle, int n) {
   Image im(89, 33);
   for (int y = 0; y < 33; ++y)
     for (int x = 0; x < 89; ++x) {
@@ -88,8 +97,10 @@ void Bouton(const Contexte& c, int n) {
       Couleur fond = (n == 1 ? Hex(0x1e2a2a) : Hex(0x241a30)) * (0.7f + 0.6f * (1 - y / 33.0f));
       im.at(x, y) = Melange(fond, Hex(0x8a7a50), bord);
     }
-  Texte(im, Titre(c), "Jouer", 18, 4, 24, Hex(0xe8d8b0));
-  EcritBmp24(im, (c.jeu / "lanceur" / ("jouer" + std::to_string(n) + ".bmp")).string(), false);
+  Texte(im, Titre(c), libelle.texte, libelle.x, 4, 24, Hex(0xe8d8b0));
+  const fs::path dossier = c.jeu / libelle.dossier;
+  fs::create_directories(dossier);
+  EcritBmp24(im, (dossier / ("jouer" + std::to_string(n) + ".bmp")).string(), false);
 }
 
 // The eye of Vashmire: an amber iris with a slit in a dark ring.
@@ -153,8 +164,10 @@ void AjouteLanceur(Taches& t, const Contexte& c) {
   t.Ajoute([&c] {
     Fond(c, 1);
     Fond(c, 2);
-    Bouton(c, 1);
-    Bouton(c, 2);
+    for (const Libelle& l : kLibelles) {
+      Bouton(c, l, 1);
+      Bouton(c, l, 2);
+    }
     Icones(c);
   });
 }

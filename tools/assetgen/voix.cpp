@@ -1,6 +1,7 @@
 // voice/L<zone>/iNNN.wav and iNNN.txt: the guides' lines, spoken by espeak-ng's French voice with
-// a setting of its own for each of the seven faces, then given the echo of the caves. The text
-// files are Windows-1252, as the game shows them.
+// a setting of its own for each of the seven faces, then given the echo of the caves; en/voice/
+// holds the same files in English, spoken by espeak-ng's English voice with the same faces and
+// the same echo. The text files are Windows-1252, as the game shows them.
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -18,8 +19,11 @@ namespace vash::assetgen {
 
 namespace {
 
+// A face keeps its variant, pitch, pace and echo in every language, so that it is known by ear
+// whatever the player reads; only the language of the voice changes (the miner speaks English
+// with a Lancashire accent).
 struct Reglage {
-  const char* variante;
+  const char *fr, *en;  // espeak-ng voice+variant
   int hauteur, vitesse;
   float caverne, mouille;
 };
@@ -28,13 +32,25 @@ struct Reglage {
 // blind oracle, the apparition.
 const Reglage kReglages[8] = {
     {},
-    {"fr+grandpa", 38, 138, 1.0f, 0.22f},
-    {"fr+f2", 58, 150, 1.1f, 0.25f},
-    {"fr+m3", 42, 158, 0.9f, 0.2f},
-    {"fr+croak", 30, 135, 1.2f, 0.28f},
-    {"fr+m7", 22, 140, 1.4f, 0.3f},
-    {"fr+f4", 66, 138, 1.2f, 0.3f},
-    {"fr+m6", 12, 130, 2.0f, 0.45f},
+    {"fr+grandpa", "en-gb+grandpa", 38, 138, 1.0f, 0.22f},
+    {"fr+f2", "en-gb+f2", 58, 150, 1.1f, 0.25f},
+    {"fr+m3", "en-gb-x-gbclan+m3", 42, 158, 0.9f, 0.2f},
+    {"fr+croak", "en-gb+croak", 30, 135, 1.2f, 0.28f},
+    {"fr+m7", "en-gb+m7", 22, 140, 1.4f, 0.3f},
+    {"fr+f4", "en-gb+f4", 66, 138, 1.2f, 0.3f},
+    {"fr+m6", "en-gb+m6", 12, 130, 2.0f, 0.45f},
+};
+
+// Where each language's lines go in the data folder, which text and which voice they take.
+struct Langue {
+  const char* code;
+  const char* dossier;
+  std::string Replique::*texte;
+  const char* Reglage::*variante;
+};
+const Langue kLangues[] = {
+    {"fr", "voice", &Replique::fr, &Reglage::fr},
+    {"en", "en/voice", &Replique::en, &Reglage::en},
 };
 
 // UTF-8 to Windows-1252; throws on a character the code page lacks.
@@ -117,19 +133,24 @@ std::string MiseEnPage(const std::string& texte) {
 }
 
 // Voice lines are written with their face's echo; the apparition's voice also trembles.
-void Ligne(const Contexte& c, const Repliques& r, size_t k) {
-  const std::string texte = MiseEnPage(Cp1252(r.lignes[k]));
+void Ligne(const Contexte& c, const Langue& langue, const Repliques& r, size_t k) {
+  const std::string& ligne = r.lignes[k].*langue.texte;
+  const std::string zone = "L" + std::to_string(r.zone);
+  if (ligne.empty())
+    throw std::runtime_error(std::string("voice line missing in ") + langue.code + ": zone " +
+                             std::to_string(r.zone) + " line " + std::to_string(k));
+  const std::string texte = MiseEnPage(Cp1252(ligne));
   char nom[16];
   std::snprintf(nom, sizeof nom, "i%03zu", k);
-  const fs::path dossier = c.jeu / "voice" / ("L" + std::to_string(r.zone));
+  const fs::path dossier = c.jeu / langue.dossier / zone;
   fs::create_directories(dossier);
   std::ofstream(dossier / (std::string(nom) + ".txt"), std::ios::binary) << texte;
 
-  const std::string base = "L" + std::to_string(r.zone) + "_" + nom;
+  const std::string base = std::string(langue.code) + "_" + zone + "_" + nom;
   const fs::path source = c.travail / (base + ".txt"), brut = c.travail / (base + ".wav");
-  std::ofstream(source, std::ios::binary) << r.lignes[k];
+  std::ofstream(source, std::ios::binary) << ligne;
   const Reglage& g = kReglages[r.visage];
-  Lance({VASH_ESPEAK, "-v", g.variante, "-p", std::to_string(g.hauteur), "-s",
+  Lance({VASH_ESPEAK, "-v", g.*langue.variante, "-p", std::to_string(g.hauteur), "-s",
          std::to_string(g.vitesse), "-g", "4", "-w", brut.string(), "-f", source.string()});
   Signal s = LitWav(brut.string());
   if (r.visage == 7)
@@ -144,8 +165,9 @@ void Ligne(const Contexte& c, const Repliques& r, size_t k) {
 }  // namespace
 
 void AjouteVoix(Taches& t, const Contexte& c) {
-  for (const Repliques& r : TextesDesGuides())
-    for (size_t k = 0; k < r.lignes.size(); ++k) t.Ajoute([&c, &r, k] { Ligne(c, r, k); });
+  for (const Langue& l : kLangues)
+    for (const Repliques& r : TextesDesGuides())
+      for (size_t k = 0; k < r.lignes.size(); ++k) t.Ajoute([&c, &l, &r, k] { Ligne(c, l, r, k); });
 }
 
 }  // namespace vash::assetgen
