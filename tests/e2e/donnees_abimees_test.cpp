@@ -170,7 +170,7 @@ TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
       Prepare(donnees, cible, g, a);
       const std::string erreurs = dossier.Fichier("stderr");
       {
-        Binaire jeu({"--data", cible.string(), "--lang", "en"}, {}, true, "", erreurs);
+        Binaire jeu({"--data", cible.string()}, {}, true, "", erreurs);
         JoueUnPeu(jeu, quoi, g.marche);
       }
       std::map<std::string, int> nommes;
@@ -180,11 +180,11 @@ TEST_P(DonneesAbimees, EachBrokenFileIsNamedOnceAndTheGamePlaysOn) {
         // The game's own lines (a decoding library may add its own warnings).
         if (!ligne.starts_with("vashmire:")) continue;
         ++lignes;
-        // "vashmire: cannot use the <kind> <file> (<what is wrong>); the game goes on without it"
+        // "vashmire: impossible d'utiliser <kind> <file> (<what is wrong>) ; le jeu continue
+        // sans" (the French game's)
         const size_t debut = ligne.find('/'), fin = ligne.rfind(" (");
-        if (!ligne.starts_with("vashmire: cannot use the ") || debut == std::string::npos ||
-            fin == std::string::npos || fin < debut ||
-            !ligne.ends_with("); the game goes on without it"))
+        if (!ligne.starts_with("vashmire: impossible d'utiliser ") || debut == std::string::npos ||
+            fin == std::string::npos || fin < debut || !ligne.ends_with(") ; le jeu continue sans"))
           continue;
         const std::string fichier = ligne.substr(debut, fin - debut);
         ++nommes[fichier];

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "base/catalogue.h"
 #include "base/cp1252.h"
+#include "commun/dossier_temp.h"
+#include "commun/environnement.h"
 #include "world/monde_fixture.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/vocabulaire.h"
@@ -83,6 +86,26 @@ TEST(Langues, EnglishCluesSpeakOfTheSpeciesAndDrugsOfTheWorld) {
   }
   EXPECT_GT(especes, 50);
   EXPECT_GT(drogues, 50);
+}
+
+// A save keeps the words of the language it was played in; the game's own texts follow the
+// language of the game that loads it.
+TEST(Langues, ASaveLoadsInTheOtherLanguageWithItsOwnWords) {
+  OuvreCatalogues(Env("VASH_DONNEES", ".") + "/locale");
+  DossierTemp dossier;
+  auto fr = MondeEn(4, Langue::Francais);
+  fr->dossierSauvegarde = dossier.chemin;
+  fr->joueur.zoneCourante = 7;
+  ASSERT_TRUE(SauverPartie(*fr, "save1.dat"));
+  auto en = MondeEn(5, Langue::Anglais);
+  en->dossierSauvegarde = dossier.chemin;
+  LitTitresSauvegardes(*en);
+  EXPECT_EQ(en->titresSauvegardes[0], ":: ZONE 7");
+  EXPECT_EQ(en->titresSauvegardes[1], ":: EMPTY");
+  ASSERT_TRUE(ChargerPartie(*en, "save1.dat"));
+  EXPECT_EQ(en->especes, fr->especes);
+  EXPECT_EQ(en->zones[7], fr->zones[7]);
+  EXPECT_EQ(en->langue, Langue::Anglais);
 }
 
 }  // namespace
