@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,16 @@ vash::ChoixChemins Chemins(const Options& o) {
   s.configuration = vash::DossierConfiguration(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 #endif
   return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
+}
+
+// Makes the folder and its parents if they are missing; why not, when it cannot.
+std::string CreeDossier(const std::string& dossier) {
+  std::error_code ec;
+  const std::filesystem::path p = vash::Chemin(dossier);
+  std::filesystem::create_directories(p, ec);
+  if (ec) return ec.message();
+  if (!std::filesystem::is_directory(p, ec)) return std::strerror(ENOTDIR);
+  return {};
 }
 
 // The language of this run: --lang, else the settings' own, else the system's. The control mode
@@ -273,21 +285,26 @@ int Lance(int argc, char** argv) {
   app.add_flag("--fullscreen", o.pleinEcran, "Play full screen for this run")
       ->excludes("--windowed");
   app.add_flag("--skip-launcher", o.sansLanceur, "Start the game at once, without the launcher");
-  app.add_option("--seed", o.graine, "Seed of the random source, for a reproducible world");
+  app.add_option("--seed", o.graine, "Seed of the random source, for a reproducible world")
+      ->type_name("N");
   app.add_option("--data", o.donnees, "Folder of the game's data (default: the program's folder)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--save-dir", o.sauvegardes, "Folder of the save slots")
-      ->check(CLI::ExistingDirectory);
+      ->type_name("DIR");
+  app.add_option("--save-dir", o.sauvegardes,
+                 "Folder of the save slots, made when it does not exist (default: the program's "
+                 "folder when writable, else the per-user data folder)")
+      ->type_name("DIR");
   app.add_flag("--control", o.controle,
                "Drive the game from standard input, one command a line, answered in JSON");
   app.add_flag("--paths", o.chemins, "Print the folders in use and exit");
   app.add_option("--lang", o.langue,
                  "Language of the texts and voices, fr or en (default: the settings' language, "
                  "else the system's)")
-      ->check(CLI::IsMember({"fr", "en"}));
+      ->check(CLI::IsMember({"fr", "en"}))
+      ->type_name("LANG");
   app.add_option("--record", o.enregistrement,
                  "Write the session to FILE as control-mode commands, to replay it with "
                  "--control --seed N < FILE")
+      ->type_name("FILE")
       ->excludes("--control");
   CLI11_PARSE(app, argc, argv);
   if (o.chemins) {
@@ -295,11 +312,22 @@ int Lance(int argc, char** argv) {
     return 0;
   }
 
+  // A save folder the player names is made if need be, before anything looks into it.
+  std::string pourquoi;
+  if (!o.sauvegardes.empty()) pourquoi = CreeDossier(o.sauvegardes);
   Depart d{Chemins(o), {}, vash::Langue::Francais};
   d.reglages = vash::LitReglages(d.chemins.reglages, std::cerr);
   d.langue = ChoisitLangue(o, d.reglages);
   vash::OuvreCatalogues(DossierCatalogues(o, d.chemins) + "/locale");
   const std::string sansEcran = vash::TraduitUtf8(d.langue, SANS_ECRAN);
+  if (!pourquoi.empty()) {
+    std::cerr << "vashmire: "
+              << vash::Formate(vash::TraduitUtf8(d.langue, "le dossier des sauvegardes %s ne peut "
+                                                           "pas être créé (%s)."),
+                               {o.sauvegardes, pourquoi})
+              << '\n';
+    return 1;
+  }
 
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

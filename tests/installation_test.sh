@@ -7,7 +7,9 @@ dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
 for f in usr/bin/vashmire usr/share/applications/vashmire.desktop \
-         usr/share/metainfo/vashmire.metainfo.xml usr/share/vashmire/data2; do
+         usr/share/metainfo/vashmire.metainfo.xml usr/share/vashmire/data2 \
+         usr/share/man/man6/vashmire.6.gz usr/share/vashmire/locale/en/LC_MESSAGES/vashmire.mo \
+         usr/share/vashmire/en/voice; do
   [ -e "$dest/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 cd /

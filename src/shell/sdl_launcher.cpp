@@ -21,6 +21,17 @@ constexpr int Px(int twips) {
 constexpr int TAILLE_TEXTE = 10;
 constexpr int TAILLE_GRANDE = 17;  // the two headline labels of the mailing-list notice
 
+// What this build needs, in the advice window's third line (the game once needed DirectX).
+#ifdef __EMSCRIPTEN__
+constexpr const char* BESOIN =
+    N_("3 Vous avez besoin d'un navigateur gérant WebGL 2 pour jouer. Pour le mettre à jour "
+       "rendez vous sur le site de son éditeur");
+#else
+constexpr const char* BESOIN =
+    N_("3 Vous avez besoin d'un pilote graphique gérant OpenGL 3.3 pour jouer. Pour le mettre à "
+       "jour rendez vous sur le site du fabricant de votre carte graphique");
+#endif
+
 struct Etiquette {
   int gauche, haut, largeur;  // twips
   const char* texte;          // UTF-8, French
@@ -36,9 +47,7 @@ const std::vector<Etiquette>& Etiquettes(int numero) {
           "video, etc)")},
       {6720, 1440, 4095,
        N_("2 Fermez également tout logiciel susceptible de produire du son ou de la musique.")},
-      {6720, 1920, 4095,
-       N_("3 Vous avez besoin de DirectX installé sur votre ordinateur pour jouer. Pour le "
-          "télécharger rendez vous sur www.microsoft.com/directx")},
+      {6720, 1920, 4095, BESOIN},
       {6720, 2640, 4095,
        N_("4 Nous vous conseillons vivement de vous munir d'un cahier et d'un stylo, et de prendre "
           "note de toutes les informations que vous récolterez pendant la partie.")},
@@ -162,6 +171,12 @@ void DessineLanceur(SDL_Renderer* rendu, int numero, const std::string& dossierD
   if (police) TTF_CloseFont(police);
   if (grande) TTF_CloseFont(grande);
   if (!ttfDemarre) TTF_Quit();
+}
+
+std::vector<std::string> TextesLanceur(int numero, Langue langue) {
+  std::vector<std::string> textes;
+  for (const Etiquette& e : Etiquettes(numero)) textes.push_back(TraduitUtf8(langue, e.texte));
+  return textes;
 }
 
 std::vector<std::string> EtiquettesQuiDebordent(int numero, const std::string& dossierDonnees,

@@ -23,6 +23,8 @@ void DessineLanceur(SDL_Renderer* rendu, int numero, const std::string& dossierD
                     Langue langue);
 SDL_Rect TailleLanceur();
 
+// The labels' texts of window `numero`, top to bottom as laid out.
+std::vector<std::string> TextesLanceur(int numero, Langue langue);
 // The labels of window `numero` whose text, wrapped to its width, runs into the label or the
 // button below it, or out of the window.
 std::vector<std::string> EtiquettesQuiDebordent(int numero, const std::string& dossierDonnees,

@@ -79,6 +79,27 @@ TEST_F(Lanceur, TheWindowsAreUtilityWindowsOfTheirOuterSize) {
   EXPECT_LE(vu.h, TailleLanceur().h);
 }
 
+// The advice window's third line says what this build needs: OpenGL 3.3 on the desktop (the
+// game once sent players to download DirectX).
+TEST_F(Lanceur, TheAdviceSaysWhatThisBuildNeedsInEveryLanguage) {
+  OuvreCatalogues(std::string(e2e::DossierJeu()) + "/locale");
+  const std::pair<Langue, const char*> attendus[] = {
+      {Langue::Francais,
+       "3 Vous avez besoin d'un pilote graphique gérant OpenGL 3.3 pour jouer. Pour le mettre à "
+       "jour rendez vous sur le site du fabricant de votre carte graphique"},
+      {Langue::Anglais,
+       "3 You need a graphics driver with OpenGL 3.3 to play. To update it, go to the website of "
+       "your graphics card's maker"}};
+  for (const auto& [l, attendu] : attendus) {
+    const auto textes = TextesLanceur(1, l);
+    ASSERT_EQ(textes.size(), 6u);
+    EXPECT_EQ(textes[3], attendu);
+    for (int numero : {1, 2})
+      for (const std::string& t : TextesLanceur(numero, l))
+        EXPECT_EQ(t.find("DirectX"), std::string::npos) << t;
+  }
+}
+
 TEST_F(Lanceur, EveryLabelFitsItsPlaceInEveryLanguage) {
   OuvreCatalogues(std::string(e2e::DossierJeu()) + "/locale");
   for (Langue l : LANGUES)
