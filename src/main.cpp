@@ -17,9 +17,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -322,8 +322,9 @@ int Lance(int argc, char** argv) {
   const std::string sansEcran = vash::TraduitUtf8(d.langue, SANS_ECRAN);
   if (!pourquoi.empty()) {
     std::cerr << "vashmire: "
-              << vash::Formate(vash::TraduitUtf8(d.langue, "le dossier des sauvegardes %s ne peut "
-                                                           "pas être créé (%s)."),
+              << vash::Formate(vash::TraduitUtf8(d.langue,
+                                                 "le dossier des sauvegardes %s ne peut "
+                                                 "pas être créé (%s)."),
                                {o.sauvegardes, pourquoi})
               << '\n';
     return 1;

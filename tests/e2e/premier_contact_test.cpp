@@ -47,8 +47,10 @@ TEST(PremierContact, AMissingDataFolderIsNamedAsTheGameLookedThere) {
   DossierTemp racine, sauvegardes;
   const std::string donnees = (fs::path(racine.chemin) / "nowhere").string();
   const Issue issue = Lance({"--data", donnees, "--save-dir", sauvegardes.chemin});
-  EXPECT_EQ(Compte(issue.erreurs, "The game's data (pictures, sounds, music) was not found. "
-                                  "Looked in:\n  " + donnees),
+  EXPECT_EQ(Compte(issue.erreurs,
+                   "The game's data (pictures, sounds, music) was not found. "
+                   "Looked in:\n  " +
+                       donnees),
             1)
       << issue.erreurs;
   EXPECT_EQ(Compte(issue.erreurs, "Directory does not exist"), 0) << issue.erreurs;
