@@ -52,7 +52,7 @@ std::map<std::string, std::string> LitPo(const std::string& chemin) {
 }
 
 std::string PoAnglais() {
-  return Env("VASH_PO", "po") + "/en.po";
+  return Env("VASH_PO", VASH_PO_DEFAUT) + "/en.po";
 }
 
 TEST(TextesTiennent, EveryFixedTextFitsTheMessageAreaInEveryLanguage) {
