@@ -5,6 +5,7 @@
 // VASH_BOT_FRAMES the frame budget of one seed (default 400000); VASH_BOT_LOG the file that
 // receives every command (default: a file in the temporary folder, named on failure).
 // VASH_BOT_DATA the game's data folder (default: an empty one, the game plays without pictures);
+// VASH_LANGUE the game's language (fr by default, en);
 // VASH_BOT_SECONDS turns on the long run: the bot plays seed after seed for that many seconds
 // of wall-clock time, and the game's memory and frame times are reported.
 #include <dirent.h>
@@ -28,7 +29,8 @@ namespace {
 // then no voice sets the faces' draws of the random source, and a seed plays exactly as it does
 // in the test program (build/tests/test_bot), which can replay it in seconds.
 std::vector<std::string> Arguments(uint64_t graine, const std::string& vide) {
-  return {"--seed", std::to_string(graine), "--data", Env("VASH_BOT_DATA", vide)};
+  return {"--seed", std::to_string(graine),  "--data", Env("VASH_BOT_DATA", vide),
+          "--lang", Env("VASH_LANGUE", "fr")};
 }
 
 class ConnexionBinaire : public Connexion {
