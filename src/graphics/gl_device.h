@@ -1,4 +1,8 @@
-// The display device on SDL2 and OpenGL 3.3 core (through libepoxy).
+// The display device on SDL2 and OpenGL 3.3 core (through libepoxy). Its jobs, one file each:
+// gl_contexte (window modes, context, loading label, failure sentence), gl_shaders, gl_cadence
+// (frames and their pacing), gl_textures (upload, late frees, samplers), gl_lots (batching and
+// the program of a batch), gl_relief (perspective quads), gl_capture (screenshots), gl_device
+// (the draw state); the geometry free of OpenGL is geometrie_quads.
 #pragma once
 
 #include <SDL.h>
@@ -96,6 +100,9 @@ class GlAffichage : public Affichage {
   // (see TexelParPixel).
   const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false,
                             bool cleParAlpha = false);
+  bool CreeProgrammes();        // false when a program does not link
+  void CreeTampons();           // the vertex buffer and its two layouts
+  void CreeEchantillonneurs();  // repeating and clamped edges
   bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);
   void Attend();
