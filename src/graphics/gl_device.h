@@ -1,4 +1,8 @@
-// The display device on SDL2 and OpenGL 3.3 core (through libepoxy).
+// The display device on SDL2 and OpenGL 3.3 core (through libepoxy). Its jobs, one file each:
+// gl_contexte (window modes, context, loading label, failure sentence), gl_shaders, gl_cadence
+// (frames and their pacing), gl_textures (upload, late frees, samplers), gl_lots (batching and
+// the program of a batch), gl_relief (perspective quads), gl_capture (screenshots), gl_device
+// (the draw state); the geometry free of OpenGL is geometrie_quads.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "base/affichage.h"
+#include "graphics/geometrie_quads.h"
 
 namespace vash {
 
@@ -90,27 +95,14 @@ class GlAffichage : public Affichage {
     unsigned id = 0;
     int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1, uRetourne = -1;
   };
-  // What the device knows of a texture: its size and the box of its texels that are not black
-  // (empty when x2 < x1).
-  struct InfoTexture {
-    int largeur = 0, hauteur = 0;
-    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    void Allume(int x, int y) {
-      x1 = std::min(x1, x);
-      y1 = std::min(y1, y);
-      x2 = std::max(x2, x);
-      y2 = std::max(y2, y);
-    }
-  };
   // Sets the state of a draw; `variante` -1 picks the program from the texture; `bordsFixes`
   // samples the texture with clamped edges; `cleParAlpha` blends a keyed texture by its alpha
   // (see TexelParPixel).
   const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false,
                             bool cleParAlpha = false);
-  static InfoTexture Eclaire(const Texture& t);
-  static bool Fidele(const SommetTL* sixSommets, const InfoTexture& info);
-  static bool TexelParPixel(const SommetTL* sixSommets, const InfoTexture& info);
-  static bool BordsSansEffet(const SommetTL* sixSommets, const InfoTexture& info);
+  bool CreeProgrammes();        // false when a program does not link
+  void CreeTampons();           // the vertex buffer and its two layouts
+  void CreeEchantillonneurs();  // repeating and clamped edges
   bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);
   void Attend();

@@ -1,0 +1,171 @@
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+
+#include "graphics/gl_device.h"
+
+namespace vash {
+
+static_assert(sizeof(SommetTL) == 32 && sizeof(SommetL) == 28, "vertex layout");
+
+namespace {
+
+GLenum Facteur(Melange m) {
+  switch (m) {
+    case Melange::One:
+      return GL_ONE;
+    case Melange::Zero:
+      return GL_ZERO;
+    case Melange::SrcColor:
+      return GL_SRC_COLOR;
+    case Melange::InvSrcColor:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case Melange::DestColor:
+      return GL_DST_COLOR;
+  }
+  return GL_ONE;
+}
+
+// A draw's blending factors (one and zero when it does not blend). With `cleParAlpha` the keyed
+// texels come with alpha 0 instead of being discarded, and the factors must leave the screen as
+// it is there: none do when the screen is multiplied by itself.
+std::optional<std::pair<GLenum, GLenum>> Facteurs(const GlAffichage::Dessin& d, bool cleParAlpha) {
+  const GLenum src = d.blend ? Facteur(d.src) : GL_ONE;
+  const GLenum dest = d.blend ? Facteur(d.dest) : GL_ZERO;
+  if (!cleParAlpha) return std::pair{src, dest};
+  // A keyed texel is black: whatever the source's factor, it brings nothing.
+  if (dest == GL_ONE || dest == GL_ONE_MINUS_SRC_COLOR) return std::pair{src, dest};
+  if (dest == GL_ZERO) return std::pair{src, GLenum(GL_ONE_MINUS_SRC_ALPHA)};
+  if (dest == GL_SRC_COLOR && src == GL_ZERO) {
+    return std::pair{GLenum(GL_DST_COLOR), GLenum(GL_ONE_MINUS_SRC_ALPHA)};
+  }
+  return std::nullopt;
+}
+
+// Whether `f` holds for every quad of a list of triangles (six vertices each).
+template <class F>
+bool ChaqueQuad(const std::vector<SommetTL>& lot, F f) {
+  for (size_t k = 0; k + 6 <= lot.size(); k += 6) {
+    if (!f(&lot[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool GlAffichage::MemeEtat(const Dessin& a, const Dessin& b) {
+  return a.transforme && b.transforme && a.texture == b.texture && a.blend == b.blend &&
+         (!a.blend || (a.src == b.src && a.dest == b.dest)) &&
+         std::equal(std::begin(a.vue), std::end(a.vue), std::begin(b.vue));
+}
+
+// Quads of the same state are gathered and drawn as one list of triangles: the text alone is
+// a few hundred quads a frame.
+void GlAffichage::Dessine(const Dessin& d) {
+  if (!lot_.empty() && !MemeEtat(etatLot_, d)) Vide();
+  if (!d.transforme) {
+    DessineEnRelief(d);
+    return;
+  }
+  if (lot_.empty()) etatLot_ = d;
+  for (int i : {0, 1, 2, 2, 1, 3}) lot_.push_back(d.tl[size_t(i)]);
+}
+
+void GlAffichage::Vide() {
+  if (lot_.empty()) return;
+  // Without specular and with opaque colours, a quad is a plain product (alpha stays 1).
+  const bool produit = std::all_of(lot_.begin(), lot_.end(), [](const SommetTL& s) {
+    return Noir(s.specular) && (s.diffuse >> 24) == 255;
+  });
+  const auto info = infos_.find(etatLot_.texture);
+  const bool texture = info != infos_.end();
+  int variante = -1;
+  if (produit && etatLot_.texture == 0) variante = 4;
+  bool cleParAlpha = false;
+  if (produit && texture && !etatLot_.cle) {
+    const bool fidele =
+        ChaqueQuad(lot_, [&](const SommetTL* q) { return Fidele(q, info->second); });
+    variante = fidele ? 3 : 5;
+  } else if (produit && texture && Facteurs(etatLot_, true) &&
+             ChaqueQuad(lot_, [&](const SommetTL* q) { return TexelParPixel(q, info->second); })) {
+    variante = 3;
+    cleParAlpha = true;
+  }
+  const bool bordsFixes = texture && ChaqueQuad(lot_, [&](const SommetTL* q) {
+                            return BordsSansEffet(q, info->second);
+                          });
+  Applique(etatLot_, variante, bordsFixes, cleParAlpha);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(lot_.size() * sizeof(SommetTL)), lot_.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(vaoTL_);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(lot_.size()));
+  lot_.clear();
+}
+
+const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante, bool bordsFixes,
+                                                    bool cleParAlpha) {
+  if (variante < 0) variante = d.texture == 0 ? 0 : d.cle ? 2 : 1;
+  const Programme& p = programmes_[size_t(variante)];
+  glUseProgram(p.id);
+  // A viewport only clips the screen-space quads; the lit vertices are projected into it.
+  // OpenGL counts rows from the bottom of the drawable, the game from the top of its screen.
+  const int gy = dessinH_ - decY_ - d.vue[1] - d.vue[3];
+  glScissor(decX_ + d.vue[0], gy, std::max(0, d.vue[2]), std::max(0, d.vue[3]));
+  if (d.transforme) {
+    glViewport(decX_, dessinH_ - decY_ - hauteur_, largeur_, hauteur_);
+  } else {
+    glViewport(decX_ + d.vue[0], gy, d.vue[2], d.vue[3]);
+    glUniformMatrix4fv(p.uVue, 1, GL_FALSE, &d.matVue.m[0][0]);
+    glUniformMatrix4fv(p.uProjection, 1, GL_FALSE, &d.matProjection.m[0][0]);
+  }
+  glUniform2f(p.uEcran, float(largeur_), float(hauteur_));
+  glUniform1i(p.uTransforme, d.transforme ? 1 : 0);
+  if (d.texture != 0) {
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    glBindSampler(0, echantillonneurs_[bordsFixes ? 1 : 0]);
+  }
+  const auto f = Facteurs(d, cleParAlpha);
+  if (f && (f->first != GL_ONE || f->second != GL_ZERO)) {
+    glEnable(GL_BLEND);
+    glBlendFunc(f->first, f->second);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  return p;
+}
+
+// The buffer the quads go through, and how its vertices are read.
+void GlAffichage::CreeTampons() {
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(QuadTL), nullptr, GL_STREAM_DRAW);
+  // OpenGL takes an offset into the bound buffer as a pointer.
+  auto decalage = [](size_t octets) {
+    return reinterpret_cast<void*>(octets);  // NOLINT(performance-no-int-to-ptr)
+  };
+  auto attributs = [&](GLsizei pas, GLint composantes, size_t diffuse, size_t speculaire,
+                       size_t uv) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, composantes, GL_FLOAT, GL_FALSE, pas, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(diffuse));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(speculaire));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, decalage(uv));
+  };
+  glGenVertexArrays(1, &vaoTL_);
+  glBindVertexArray(vaoTL_);
+  attributs(sizeof(SommetTL), 4, offsetof(SommetTL, diffuse), offsetof(SommetTL, specular),
+            offsetof(SommetTL, tu));
+  glGenVertexArrays(1, &vaoL_);
+  glBindVertexArray(vaoL_);
+  attributs(sizeof(SommetL), 3, offsetof(SommetL, diffuse), offsetof(SommetL, specular),
+            offsetof(SommetL, tu));
+}
+
+}  // namespace vash

@@ -1,0 +1,118 @@
+#include <epoxy/gl.h>
+
+#include <iostream>
+#include <string>
+
+#include "graphics/gl_device.h"
+
+namespace vash {
+
+namespace {
+
+// texel x diffuse + specular; keyed texels (alpha 0) are never drawn, whatever the blending.
+constexpr const char* SOURCE_SOMMETS = R"(#version 330 core
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aDiffuse;
+layout(location = 2) in vec4 aSpeculaire;
+layout(location = 3) in vec2 aUv;
+uniform vec2 uEcran;
+uniform bool uTransforme;
+uniform mat4 uVue;
+uniform mat4 uProjection;
+uniform bool uRetourne;
+out vec4 vDiffuse;
+out vec4 vSpeculaire;
+out vec2 vUv;
+void main() {
+  if (uTransforme) {
+    gl_Position = vec4(aPosition.x * 2.0 / uEcran.x - 1.0, 1.0 - aPosition.y * 2.0 / uEcran.y,
+                       0.0, 1.0);
+  } else {
+    vec4 p = uProjection * (uVue * vec4(aPosition.xyz, 1.0));
+    p.z = 2.0 * p.z - p.w;  // depth 0..w becomes -w..w
+    if (uRetourne) p.y = -p.y;
+    gl_Position = p;
+  }
+  vDiffuse = aDiffuse;
+  vSpeculaire = aSpeculaire;
+  vUv = aUv;
+}
+)";
+
+// One variant per kind of quad, so that software rasterisers run no branch per pixel:
+// 0 untextured, 1 textured, 2 textured with a colour key; without specular (most of the screen:
+// the panorama, the bands, the panels and the pointer light) 3 textured a texel to a pixel
+// (keyed textures too, blended by their alpha instead of discarding), 4 untextured, 5 textured at
+// any scale. Variants 3 and 4 are plain products, which software OpenGL runs on its fast 8-bit
+// path; 5 keeps a scaled texture off that path, whose filtering would change the picture.
+constexpr const char* SOURCE_PIXELS = R"(
+in vec4 vDiffuse;
+in vec4 vSpeculaire;
+in vec2 vUv;
+uniform sampler2D uImage;
+out vec4 oCouleur;
+void main() {
+#if VARIANTE == 0
+  oCouleur = vec4(clamp(vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#elif VARIANTE == 3
+  oCouleur = texture(uImage, vUv) * vDiffuse;
+#elif VARIANTE == 4
+  oCouleur = vDiffuse;
+#elif VARIANTE == 5
+  oCouleur = vec4(texture(uImage, vUv).rgb * vDiffuse.rgb, 1.0);
+#else
+  vec4 t = texture(uImage, vUv);
+#if VARIANTE == 2
+  if (t.a < 0.5) discard;  // keyed black is never drawn, whatever the blending
+#endif
+  oCouleur = vec4(clamp(t.rgb * vDiffuse.rgb + vSpeculaire.rgb, 0.0, 1.0), 1.0);
+#endif
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    std::cerr << "vashmire: shader: " << log << '\n';
+  }
+  return s;
+}
+
+}  // namespace
+
+// The six programs, one per variant of the pixel shader over the one vertex shader; false when
+// one does not link.
+bool GlAffichage::CreeProgrammes() {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, SOURCE_SOMMETS);
+  for (size_t v = 0; v < programmes_.size(); ++v) {
+    const std::string source =
+        "#version 330 core\n#define VARIANTE " + std::to_string(v) + "\n" + SOURCE_PIXELS;
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, source.c_str());
+    Programme& p = programmes_[v];
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    if (!ok) return false;
+    glUseProgram(p.id);
+    p.uEcran = glGetUniformLocation(p.id, "uEcran");
+    p.uTransforme = glGetUniformLocation(p.id, "uTransforme");
+    p.uVue = glGetUniformLocation(p.id, "uVue");
+    p.uProjection = glGetUniformLocation(p.id, "uProjection");
+    p.uRetourne = glGetUniformLocation(p.id, "uRetourne");
+    glUniform1i(glGetUniformLocation(p.id, "uImage"), 0);
+  }
+  glDeleteShader(vs);
+  return true;
+}
+
+}  // namespace vash
