@@ -17,10 +17,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/catalogue.h"
 #include "bot/joueur.h"
 #include "commun/dossier_temp.h"
 #include "commun/environnement.h"
 #include "e2e/binaire.h"
+#include "e2e/chemins.h"
 
 namespace vash::bot {
 namespace {
@@ -35,7 +37,10 @@ std::vector<std::string> Arguments(uint64_t graine, const std::string& vide) {
 
 class ConnexionBinaire : public Connexion {
  public:
-  explicit ConnexionBinaire(uint64_t graine) : jeu_(Arguments(graine, vide_.chemin)) {}
+  // The bot reads the lines in the game's language: this process opens the same catalogues.
+  explicit ConnexionBinaire(uint64_t graine) : jeu_(Arguments(graine, vide_.chemin)) {
+    OuvreCatalogues(std::string(e2e::DossierJeu()) + "/locale");
+  }
   nlohmann::json Commande(const std::string& ligne) override { return jeu_.Commande(ligne); }
 
  private:
