@@ -6,12 +6,12 @@
 
 #include "base/jeu.h"
 #include "base/personnages.h"
+#include "characters/flamme.h"
 #include "commun/dossier_temp.h"
-#include "graphics/direct3d.h"
 #include "graphics/fx.h"
-#include "shell/shell.h"
+#include "shell/boucle.h"
+#include "world/salles.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 namespace {
@@ -84,7 +84,7 @@ BENCHMARK(BM_EffetPlasma)->Arg(1)->Arg(2);
 
 void BM_InitFlame(benchmark::State& state) {
   auto jeu = Partie();
-  for (auto _ : state) jeu->personnageCourant.InitFlame(*jeu);
+  for (auto _ : state) InitFlame(*jeu);
 }
 BENCHMARK(BM_InitFlame)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +108,7 @@ void BM_ImageCombat(benchmark::State& state) {
   jeu->modeJeu = 3;
   PrepareSalle(*jeu);
   for (size_t p = 0; p < 3; ++p) jeu->texturesPerso[p] = Silhouette();
-  jeu->personnageCourant.InitFlame(*jeu);
+  InitFlame(*jeu);
   jeu->tempsCoup = 1e9;  // the hit picture stays on screen
   Images(state, *jeu);
 }

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "base/jeu.h"
-#include "menus/actions.h"
+#include "characters/confrontation.h"
+#include "characters/dialogue.h"
+#include "menus/construit_actions.h"
+#include "menus/cree_menus.h"
+#include "screen/panneau.h"
 
 namespace vash {
 namespace {
@@ -51,12 +55,12 @@ void BM_EcranDuCombat(benchmark::State& state) {
           .defense_intellect = 5,
           .defense_confiance = 5,
           .defense_courage = 5});
-  p.PrepareAtaque(*jeu);
+  PrepareAtaque(*jeu);
   jeu->deltaTemps = 1.0 / 60;
   for (auto _ : state) {
     jeu->affichage->BeginScene();
-    if (jeu->sousMode == 1) p.PrepareAtaque(*jeu);
-    p.AfficherDIAL(*jeu);
+    if (jeu->sousMode == 1) PrepareAtaque(*jeu);
+    AfficherDIAL(*jeu);
   }
 }
 BENCHMARK(BM_EcranDuCombat)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,8 @@
 
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
-#include "world/univers.h"
+#include "world/nouvelle_partie.h"
+#include "world/sauvegarde.h"
 
 namespace vash {
 namespace {

@@ -34,6 +34,7 @@
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "graphics/gl_device.h"
+#include "shell/boucle.h"
 #include "shell/chemins.h"
 #include "shell/controle.h"
 #include "shell/enregistreur.h"
@@ -41,7 +42,6 @@
 #include "shell/sdl_fenetre.h"
 #include "shell/sdl_identite.h"
 #include "shell/sdl_launcher.h"
-#include "shell/shell.h"
 #include "sound/mixer_audio.h"
 
 namespace {

@@ -22,12 +22,10 @@ enum : Long {
 };
 }  // namespace Lien
 
-class menu {
- public:
+// Its frame (hover, click, brightness, drawing) is `gere` (menus/menu.h).
+struct menu {
   void cree(Integer numeroimage1, bool imageduhaut1, bool alwaysallume1, Long posX1, Long posY1,
             Long X11, Long Y11, Long X21, Long Y21, Long lien1);
-  // Once per frame: hover, click, brightness, drawing.
-  void gere(Jeu& jeu);
 
   Integer numeroimage = 0;
   bool imageduhaut = false;
@@ -38,9 +36,6 @@ class menu {
   double eclat = 0;
   double eclatCible = 0;
   bool survole = false;
-
- private:
-  void ExecuteLien(Jeu& jeu);
 };
 
 }  // namespace vash

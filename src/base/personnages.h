@@ -19,48 +19,28 @@ enum : Integer {
 };
 }  // namespace Cycle
 
-// Who a new character is: its pictures' and voice's folders, its defences and its strikes.
+// Who a character is: its pictures' and voice's folders, its name, its defences and strikes,
+// and what would convince it. `cree` takes all of it for the next encounter.
 struct Profil {
   std::string repertoire;
   std::string repertoireVOIX;
-  std::string nom = "peu importe";
+  std::string nom{};
   double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
   double ataque_moral = 0, ataque_intellect = 0, ataque_confiance = 0, ataque_courage = 0;
-  Integer raisonDetreConvaincu = 0, argumentDetreConvaincu = 0, argument2DetreConvaincu = 0;
+  Long raisonDetreConvaincu = 0, argumentDetreConvaincu = 0, argument2DetreConvaincu = 0;
 };
 
-class Personnages {
- public:
+// The character as the game keeps it: its profile and the state of its fight, voice and
+// pictures. What it does is the characters' layer's: `Charger` (characters/personnages.h), the
+// fight (characters/confrontation.h), the voice and the screen (characters/dialogue.h), the
+// strike overlay and the flame (characters/flamme.h), all on `Jeu::personnageCourant`.
+struct Personnages : Profil {
   // Starts a new character; loads nothing.
   void cree(const Profil& profil);
-  void Charger(Jeu& jeu);
-
-  // The player's four attacks.
-  void ataque_intellect(Jeu& jeu);
-  void ataque_moral(Jeu& jeu);
-  void ataque_confiance(Jeu& jeu);
-  void ataque_courage(Jeu& jeu);
-  void PrepareAtaque(Jeu& jeu);
-
-  // One frame of the character screen: strike cycle, animation, drawing.
-  void AfficherDIAL(Jeu& jeu);
-  // The first step of AfficherDIAL: the strike cycle.
-  void PasCycleAttaque(Jeu& jeu);
-  // The animation step of AfficherDIAL (pictures, expressions).
-  void AnimeImage(Jeu& jeu);
 
   const std::string& GetNom() const { return nom; }
   bool IsVasal() const { return vassal; }
-  void DIAL_Parler(Jeu& jeu);
-  void DIAL_Interroger(Jeu& jeu);
-  void DIAL_Bonjour(Jeu& jeu);
-  void DIAL_Solliciter(Jeu& jeu);
   bool OnPeutMeParler() const { return peutParler; }
-  void ILATAQUE() {}
-
-  void AfficheMasque(Jeu& jeu);
-  void InitFlame(Jeu& jeu);
-  bool EffetFlame(Jeu& jeu);
 
   Integer etapePretre = 0;
   bool peutParler = false;
@@ -77,23 +57,11 @@ class Personnages {
   double tempsImage = 0;
   double dureeVoix = 0;
   double tempsClignement = 0;
-  std::string repertoire;
-  std::string repertoireVOIX;
-  Long raisonDetreConvaincu = 0;
-  Long argumentDetreConvaincu = 0;
-  Long argument2DetreConvaincu = 0;
-  std::string nom;
-  double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
-  // The strike values; the trailing _ keeps them apart from the attack methods of the same name.
-  double ataque_moral_ = 0, ataque_intellect_ = 0, ataque_confiance_ = 0, ataque_courage_ = 0;
   bool vassal = false;
   bool agressif = false;
   // Frames of an animated character drawn as trails, and their blend (set by the animation).
   Integer p1 = 0, p2 = 0;
   double f = 0;
-
- private:
-  void DIAL_Dire(Jeu& jeu, const std::string& prefixe);
 };
 
 }  // namespace vash

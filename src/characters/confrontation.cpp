@@ -1,4 +1,6 @@
 // The fight with words: the player's four attacks and the creature's strike cycle.
+#include "characters/confrontation.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -8,9 +10,10 @@
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "base/personnages.h"
-#include "menus/actions.h"
+#include "menus/construit_actions.h"
 #include "sound/son.h"
-#include "world/univers.h"
+#include "world/evenements_salle.h"
+#include "world/salles.h"
 
 namespace vash {
 
@@ -114,13 +117,13 @@ struct Cible {
 // Indexed by typeAttaque, in the species' order of the attributes.
 constexpr Cible CIBLES[4] = {
     // TRANSLATORS: the creature's species, then the points its blow takes (these four).
-    {&Personnages::ataque_moral_, ATTRIBUT_ESPECE[0], N_("%s  vous fait perdre %s points de Moral"),
+    {&Personnages::ataque_moral, ATTRIBUT_ESPECE[0], N_("%s  vous fait perdre %s points de Moral"),
      21},
-    {&Personnages::ataque_intellect_, ATTRIBUT_ESPECE[1],
+    {&Personnages::ataque_intellect, ATTRIBUT_ESPECE[1],
      N_("%s  vous fait perdre %s points dIntellect"), 20},
-    {&Personnages::ataque_courage_, ATTRIBUT_ESPECE[2],
+    {&Personnages::ataque_courage, ATTRIBUT_ESPECE[2],
      N_("%s  vous fait perdre %s points de Courage"), 22},
-    {&Personnages::ataque_confiance_, ATTRIBUT_ESPECE[3],
+    {&Personnages::ataque_confiance, ATTRIBUT_ESPECE[3],
      N_("%s  vous fait perdre %s points de Confiance"), 23},
 };
 
@@ -179,39 +182,41 @@ void Coup(Jeu& jeu, Personnages& p) {
 
 }  // namespace
 
-void Personnages::ataque_intellect(Jeu& jeu) {
-  Attaque(jeu, *this, Attribut::Intellect);
+void ataque_intellect(Jeu& jeu) {
+  Attaque(jeu, jeu.personnageCourant, Attribut::Intellect);
 }
-void Personnages::ataque_moral(Jeu& jeu) {
-  Attaque(jeu, *this, Attribut::Moral);
+void ataque_moral(Jeu& jeu) {
+  Attaque(jeu, jeu.personnageCourant, Attribut::Moral);
 }
-void Personnages::ataque_confiance(Jeu& jeu) {
-  Attaque(jeu, *this, Attribut::Confiance);
+void ataque_confiance(Jeu& jeu) {
+  Attaque(jeu, jeu.personnageCourant, Attribut::Confiance);
 }
-void Personnages::ataque_courage(Jeu& jeu) {
-  Attaque(jeu, *this, Attribut::Courage);
+void ataque_courage(Jeu& jeu) {
+  Attaque(jeu, jeu.personnageCourant, Attribut::Courage);
 }
 
-void Personnages::PrepareAtaque(Jeu& jeu) {
-  minuterie = 1.0;
-  agressif = true;
-  numeroImage = 0;
-  etat = Cycle::Attente;
+void PrepareAtaque(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
+  p.minuterie = 1.0;
+  p.agressif = true;
+  p.numeroImage = 0;
+  p.etat = Cycle::Attente;
   jeu.sousMode = SousMode::Frappe;
   ConstruitActions(jeu);
 }
 
-void Personnages::PasCycleAttaque(Jeu& jeu) {
-  if (!(minuterie > 0)) return;
-  minuterie -= jeu.deltaTemps;
+void PasCycleAttaque(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
+  if (!(p.minuterie > 0)) return;
+  p.minuterie -= jeu.deltaTemps;
   // A countdown that lands exactly on 0 has run out too, or the fight would stall.
-  if (minuterie > 0) return;
-  switch (etat) {
+  if (p.minuterie > 0) return;
+  switch (p.etat) {
     case Cycle::Attente:
-      PrisDElan(jeu, *this);
+      PrisDElan(jeu, p);
       break;
     case Cycle::Elan:
-      Coup(jeu, *this);
+      Coup(jeu, p);
       break;
     case Cycle::Apres:
       jeu.sousMode = SousMode::Combat;

@@ -1,8 +1,9 @@
 // Voice lines of the characters, and the per-frame animation of the character screen.
+#include "characters/dialogue.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "base/catalogue.h"
@@ -10,9 +11,11 @@
 #include "base/jeu.h"
 #include "base/journal.h"
 #include "base/personnages.h"
+#include "characters/confrontation.h"
 #include "characters/ecran_personnage.h"
+#include "characters/flamme.h"
 #include "characters/texte_voix.h"
-#include "menus/actions.h"
+#include "menus/construit_actions.h"
 #include "sound/son.h"
 
 namespace vash {
@@ -20,7 +23,6 @@ namespace vash {
 namespace {
 
 constexpr int MAX_REPLIQUES = 21;  // lines 000..020 of a category
-constexpr size_t MAX_TEXTE = 1000;
 
 std::string TroisChiffres(int k) {
   char t[8];
@@ -50,115 +52,107 @@ std::string Prefixe(const Jeu& jeu, const Personnages& p, const std::string& cat
          "/" + categorie;
 }
 
-}  // namespace
-
-std::string LitTexteVoix(Jeu& jeu, const std::string& fichier) {
-  std::ifstream f(Chemin(fichier), std::ios::binary);
-  if (!f) return "";
-  std::string texte(MAX_TEXTE, '\0');
-  f.read(texte.data(), std::streamsize(MAX_TEXTE));
-  texte.resize(size_t(f.gcount()));
-  if (texte.empty()) SignaleFichier(jeu, fichier, N_("le texte de la réplique"));
-  const size_t zero = texte.find('\0');
-  if (zero != std::string::npos) texte.resize(zero);
-  return texte;
-}
-
-void Personnages::DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
+void DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
+  Personnages& p = jeu.personnageCourant;
   const std::vector<int> lignes = Repliques(jeu, prefixe);
   const Long n = Long(lignes.size());
   if (n == 0) return;
   Long k = 0;
-  if (prefixe == derniereVoix) {
-    ++numeroReplique;
-    k = numeroReplique;
+  if (prefixe == p.derniereVoix) {
+    ++p.numeroReplique;
+    k = p.numeroReplique;
     if (k == n - 1) {
-      peutParler = false;  // the last line: "Parle moi encore" is no longer offered
+      p.peutParler = false;  // the last line: "Parle moi encore" is no longer offered
       ConstruitActions(jeu);
     }
     k = ((k % n) + n) % n;
   } else {
-    numeroReplique = 0;
+    p.numeroReplique = 0;
   }
-  derniereVoix = prefixe;
+  p.derniereVoix = prefixe;
   const std::string base = prefixe + TroisChiffres(lignes[size_t(k)]);
-  dureeVoix = ChargeVoix(jeu, base + ".wav");
+  p.dureeVoix = ChargeVoix(jeu, base + ".wav");
   jeu.messageCourant = LitTexteVoix(jeu, base + ".txt");
 }
 
-void Personnages::DIAL_Parler(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, *this, "parler"));
+}  // namespace
+
+void DIAL_Parler(Jeu& jeu) {
+  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "parler"));
 }
-void Personnages::DIAL_Interroger(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, *this, "i"));
+void DIAL_Interroger(Jeu& jeu) {
+  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "i"));
 }
-void Personnages::DIAL_Bonjour(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, *this, "bonjour"));
+void DIAL_Bonjour(Jeu& jeu) {
+  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "bonjour"));
 }
-void Personnages::DIAL_Solliciter(Jeu& jeu) {
-  if (raisonDetreConvaincu != 0) {
-    DIAL_Dire(jeu, Prefixe(jeu, *this, "refus"));
+void DIAL_Solliciter(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
+  if (p.raisonDetreConvaincu != 0) {
+    DIAL_Dire(jeu, Prefixe(jeu, p, "refus"));
     return;
   }
-  DIAL_Dire(jeu, Prefixe(jeu, *this, "accept"));
-  vassal = true;
+  DIAL_Dire(jeu, Prefixe(jeu, p, "accept"));
+  p.vassal = true;
   ConstruitActions(jeu);
 }
 
-void Personnages::AnimeImage(Jeu& jeu) {
+void AnimeImage(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
   const double dt = jeu.deltaTemps;
-  if (anime) {
+  if (p.anime) {
     // Twelve frames a loop; a long frame must still land inside the loop.
-    tempsImage = std::fmod(tempsImage + 8 * dt, 12.0);
-    if (tempsImage < 0) tempsImage += 12.0;
-    if (tempsImage >= 12.0) tempsImage -= 12.0;
-    numeroImage = Integer(std::floor(tempsImage) + 1);
-    p1 = Integer(numeroImage - 1 < 1 ? 12 : numeroImage - 1);
-    p2 = Integer(numeroImage - 2 < 1 ? numeroImage - 2 + 12 : numeroImage - 2);
-    f = (tempsImage - std::floor(tempsImage)) / 2;
+    p.tempsImage = std::fmod(p.tempsImage + 8 * dt, 12.0);
+    if (p.tempsImage < 0) p.tempsImage += 12.0;
+    if (p.tempsImage >= 12.0) p.tempsImage -= 12.0;
+    p.numeroImage = Integer(std::floor(p.tempsImage) + 1);
+    p.p1 = Integer(p.numeroImage - 1 < 1 ? 12 : p.numeroImage - 1);
+    p.p2 = Integer(p.numeroImage - 2 < 1 ? p.numeroImage - 2 + 12 : p.numeroImage - 2);
+    p.f = (p.tempsImage - std::floor(p.tempsImage)) / 2;
     return;
   }
-  if (agressif) {
-    tempsImage -= dt;
-    if (tempsImage <= 0) numeroImage = 0;
+  if (p.agressif) {
+    p.tempsImage -= dt;
+    if (p.tempsImage <= 0) p.numeroImage = 0;
     return;
   }
-  if (dureeVoix > 0) dureeVoix = std::max(0.0, dureeVoix - dt);
-  if (tempsImage > 0) {
+  if (p.dureeVoix > 0) p.dureeVoix = std::max(0.0, p.dureeVoix - dt);
+  if (p.tempsImage > 0) {
     // The mouth: 2e+2, 2e+1, 2e+2 for a seventh of a second each.
-    tempsImage -= 7 * dt;
-    const double k = std::floor(tempsImage);
-    if (k == 1) numeroImage = Integer(2 * expression + 1);
-    if (k == 0 || k == 2) numeroImage = Integer(2 * expression + 2);
+    p.tempsImage -= 7 * dt;
+    const double k = std::floor(p.tempsImage);
+    if (k == 1) p.numeroImage = Integer(2 * p.expression + 1);
+    if (k == 0 || k == 2) p.numeroImage = Integer(2 * p.expression + 2);
     return;
   }
-  numeroImage = 0;
-  if (dureeVoix > 0) {
-    tempsImage = 3.0;
-    expression = Integer(std::floor(jeu.r() * 3.9999));
+  p.numeroImage = 0;
+  if (p.dureeVoix > 0) {
+    p.tempsImage = 3.0;
+    p.expression = Integer(std::floor(jeu.r() * 3.9999));
     return;
   }
   // A silent face tries an idle expression about every half second.
-  tempsClignement -= dt;
-  if (tempsClignement < 0) {
-    tempsClignement += 0.5;
+  p.tempsClignement -= dt;
+  if (p.tempsClignement < 0) {
+    p.tempsClignement += 0.5;
     if (jeu.r() < 0.15) {
-      tempsImage = 3.0;
-      expression = Integer(std::floor(jeu.r() * 2.9999) + 4);
+      p.tempsImage = 3.0;
+      p.expression = Integer(std::floor(jeu.r() * 2.9999) + 4);
     }
   }
 }
 
-void Personnages::AfficherDIAL(Jeu& jeu) {
+void AfficherDIAL(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
   const int y = int(std::nearbyint(jeu.hauteurEcran * 0.16666666));
   const int h = int(std::nearbyint(jeu.hauteurEcran * 0.66666666));
   jeu.affichage->SetViewport(0, y, jeu.largeurEcran, h);
   PasCycleAttaque(jeu);
   AnimeImage(jeu);
   DessinePersonnage(jeu);
-  if (etat == Cycle::Elan) {
+  if (p.etat == Cycle::Elan) {
     // The picture of this frame was drawn with the previous zoom.
-    zoom = Single(minuterie >= 0.5 ? 0.5 : std::max(0.0, minuterie));
+    p.zoom = Single(p.minuterie >= 0.5 ? 0.5 : std::max(0.0, p.minuterie));
     AfficheMasque(jeu);
   }
   jeu.affichage->SetViewport(0, 0, jeu.largeurEcran, jeu.hauteurEcran);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 
 namespace vash {
 

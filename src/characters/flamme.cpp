@@ -1,8 +1,10 @@
+#include "characters/flamme.h"
+
 #include <algorithm>
 
 #include "base/jeu.h"
 #include "base/personnages.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 
 namespace vash {
 
@@ -42,19 +44,20 @@ void PeintFlammes(Texture& flamme, const Texture& image, const Texture& rampe) {
 
 }  // namespace
 
-void Personnages::AfficheMasque(Jeu& jeu) {
+void AfficheMasque(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
   Affichage& a = *jeu.affichage;
-  const uint32_t s = Gris(1 - 2 * double(zoom));
-  const bool basse = typeAttaque == 0 || typeAttaque == 2;
+  const uint32_t s = Gris(1 - 2 * double(p.zoom));
+  const bool basse = p.typeAttaque == 0 || p.typeAttaque == 2;
   const float v1 = basse ? 0.5f : 0.0f;
   a.SetTexture(jeu.textures[200].get());
   Multiplie(a);
   a.DrawPrimitive(Quad(0, 128 * jeu.echelleY, 1024 * jeu.echelleX, 640 * jeu.echelleY, Gris(1), s,
-                       0.5f - zoom, v1, 0.5f + zoom, v1 + 0.5f));
+                       0.5f - p.zoom, v1, 0.5f + p.zoom, v1 + 0.5f));
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
 }
 
-void Personnages::InitFlame(Jeu& jeu) {
+void InitFlame(Jeu& jeu) {
   const TextureP& rampe = jeu.textures[25];
   for (size_t p = 0; p < 3; ++p) {
     const TextureP& flamme = jeu.texturesFlamme[p];
@@ -68,19 +71,20 @@ void Personnages::InitFlame(Jeu& jeu) {
   }
 }
 
-bool Personnages::EffetFlame(Jeu& jeu) {
-  if (!agressif || numeroImage == 1) return false;
-  if (numeroImage < 0 || numeroImage > 2) return false;  // only pictures 0..2 have an aura
-  phaseFlamme -= Single(0.1 * jeu.deltaTemps);
-  if (phaseFlamme < 0) phaseFlamme += 1;
+bool EffetFlame(Jeu& jeu) {
+  Personnages& p = jeu.personnageCourant;
+  if (!p.agressif || p.numeroImage == 1) return false;
+  if (p.numeroImage < 0 || p.numeroImage > 2) return false;  // only pictures 0..2 have an aura
+  p.phaseFlamme -= Single(0.1 * jeu.deltaTemps);
+  if (p.phaseFlamme < 0) p.phaseFlamme += 1;
   Affichage& a = *jeu.affichage;
   const float x1 = 256 * jeu.echelleX, x2 = 768 * jeu.echelleX;
   const float y1 = 128 * jeu.echelleY, y2 = 640 * jeu.echelleY;
-  a.SetTexture(jeu.texturesFlamme[size_t(numeroImage)].get());
+  a.SetTexture(jeu.texturesFlamme[size_t(p.numeroImage)].get());
   a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(0.55 * jeu.transition.luminosite), 0, 0, 0, 1, 1));
   Multiplie(a);
   a.SetTexture(jeu.textures[26].get());
-  a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(1), 0, 0, -phaseFlamme, 1, 1 - phaseFlamme));
+  a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(1), 0, 0, -p.phaseFlamme, 1, 1 - p.phaseFlamme));
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
   return true;
 }

@@ -5,7 +5,7 @@
 
 #include "base/codes.h"
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 
 namespace vash {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/catalogue.h"
-#include "graphics/direct3d.h"
 #include "graphics/gl_device.h"
+#include "graphics/quad.h"
 
 namespace vash {
 

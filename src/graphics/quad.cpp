@@ -1,8 +1,9 @@
+#include "graphics/quad.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
 
 namespace vash {
 

@@ -1,3 +1,5 @@
+#include "graphics/textures.h"
+
 #include <stb_image.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "base/fichiers.h"
 #include "base/jeu.h"
 #include "base/journal.h"
-#include "graphics/direct3d.h"
 #include "graphics/image.h"
 #include "graphics/trouve_image.h"
 

@@ -1,8 +1,8 @@
-// The action list: its entries, its scrolling and the four lines of the action panel.
+// The action list: its entries, its scrolling and the four lines the action panel shows.
 #include "menus/actions.h"
 
 #include "base/jeu.h"
-#include "graphics/texte.h"
+#include "menus/catalogue_actions.h"
 
 namespace vash {
 
@@ -35,14 +35,12 @@ void DefileActionsBas(Jeu& jeu) {
   jeu.premiereAction = Integer(jeu.premiereAction + 1);
 }
 
-void AfficheActions(Jeu& jeu) {
+void ChoisitLignesActions(Jeu& jeu) {
   const Long c = jeu.nbActions;
   for (int k = 0; k < 4; ++k) {
     // A long list scrolls round; a short one turns inside four lines with blanks.
     const Long n = Modulo(jeu.premiereAction + k, c > 4 ? c : 4);
-    LigneAction& ligne = jeu.lignesActions[size_t(k)];
-    ligne = n < c ? jeu.listeActions[size_t(n)] : LigneAction{" ", 0};
-    EcritTexte(jeu, 6, Integer(662 + 21 * k), 6, 20, ligne.texte, 40, 1);
+    jeu.lignesActions[size_t(k)] = n < c ? jeu.listeActions[size_t(n)] : LigneAction{" ", 0};
   }
 }
 

@@ -1,4 +1,4 @@
-// The context action list shown in the action panel, and the widgets of the bottom band.
+// The context action list and its scrolling; the four lines the panel shows.
 #pragma once
 
 #include <string>
@@ -10,48 +10,11 @@ namespace vash {
 
 struct Jeu;
 
-// The ids of the action lines. The control mode shows them: the values never change.
-namespace IdAction {
-enum : Long {
-  TerminerConversation = 100,
-  ParlerEncore = 101,
-  Sauvegarder = 102,
-  Quitter = 200,  // asks first
-  QuitterOui = 201,
-  Non = 202,
-  Charger = 203,
-  Ascenseur = 204,
-  Lire = 205,
-  Fouiller = 206,
-  AttaqueMoral = 300,
-  AttaqueCourage = 301,
-  AttaqueIntellect = 302,
-  AttaqueConfiance = 303,
-  Retour = 400,
-  Masques = 401,
-  Drogues = 402,
-  Clefs = 403,
-  Equipement = 404,
-  VoieOrale = 405,  // then anale, nasale, sanguine: the drugs' routes 0 to 3
-  VoieSanguine = 408,
-  Sauvegarde1 = 1021,  // to 1024: the four slots
-  RetourSauvegarde = 1025,
-  Chargement1 = 2031,  // to 2034
-  Objet = 30000,       // plus the inventory index
-};
-}  // namespace IdAction
-
 void VideActions(Jeu& jeu);
 Long AjouteAction(Jeu& jeu, const std::string& texte, Long id);
-// Adds the action of that id with its own text.
-Long AjouteAction(Jeu& jeu, Long id);
 void DefileActionsHaut(Jeu& jeu);
 void DefileActionsBas(Jeu& jeu);
-void ConstruitActions(Jeu& jeu);
-void AfficheActions(Jeu& jeu);
-void ExecuteAction(Jeu& jeu, int ligne);
-
-void CreeMenus(Jeu& jeu);
-void GereMenus(Jeu& jeu);
+// The four lines shown, and so what a click on each runs: the list from its first line, round.
+void ChoisitLignesActions(Jeu& jeu);
 
 }  // namespace vash

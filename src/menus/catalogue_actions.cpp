@@ -1,13 +1,20 @@
 // Every action of the lists: its id, its text and what a click on its line does, declared once.
+#include "menus/catalogue_actions.h"
+
 #include <limits>
 
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
+#include "characters/confrontation.h"
+#include "characters/dialogue.h"
 #include "menus/actions.h"
+#include "menus/construit_actions.h"
+#include "world/evenements_salle.h"
+#include "world/salles.h"
+#include "world/sauvegarde.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 
@@ -109,8 +116,7 @@ struct Action {
 const Action ACTIONS[] = {
     {IdAction::TerminerConversation, N_("Terminer la conversation"),
      [](Jeu& jeu, Long) { TermineConversation(jeu); }},
-    {IdAction::ParlerEncore, N_("Parle moi encore"),
-     [](Jeu& jeu, Long) { jeu.personnageCourant.DIAL_Interroger(jeu); }},
+    {IdAction::ParlerEncore, N_("Parle moi encore"), [](Jeu& jeu, Long) { DIAL_Interroger(jeu); }},
     {IdAction::Sauvegarder, N_("Sauvegarder la partie"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Sauvegarde); }},
     {IdAction::Quitter, N_("Quiter le jeu"),
@@ -123,14 +129,12 @@ const Action ACTIONS[] = {
     {IdAction::Ascenseur, N_("Prendre ascensseur"), [](Jeu& jeu, Long) { AppelAscenseur(jeu); }},
     {IdAction::Lire, N_("Lire l'inscription"), [](Jeu& jeu, Long) { LireInscription(jeu); }},
     {IdAction::Fouiller, N_("Fouiller le coffre"), [](Jeu& jeu, Long) { FouillerCoffre(jeu); }},
-    {IdAction::AttaqueMoral, N_("Attaquer moral"),
-     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_moral(jeu); }},
-    {IdAction::AttaqueCourage, N_("Attaquer courage"),
-     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_courage(jeu); }},
+    {IdAction::AttaqueMoral, N_("Attaquer moral"), [](Jeu& jeu, Long) { ataque_moral(jeu); }},
+    {IdAction::AttaqueCourage, N_("Attaquer courage"), [](Jeu& jeu, Long) { ataque_courage(jeu); }},
     {IdAction::AttaqueIntellect, N_("Attaquer intellect"),
-     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_intellect(jeu); }},
+     [](Jeu& jeu, Long) { ataque_intellect(jeu); }},
     {IdAction::AttaqueConfiance, N_("Attaquer confiance"),
-     [](Jeu& jeu, Long) { jeu.personnageCourant.ataque_confiance(jeu); }},
+     [](Jeu& jeu, Long) { ataque_confiance(jeu); }},
     {IdAction::Retour, N_("Retour"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Salle); }},
     {IdAction::Masques, N_("Masques"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Masques); }},
     {IdAction::Drogues, N_("Drogues"), [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Drogues); }},

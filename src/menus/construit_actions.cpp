@@ -1,4 +1,6 @@
 // The action list offered for each mode and sub-mode.
+#include "menus/construit_actions.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -7,7 +9,10 @@
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "menus/actions.h"
-#include "world/univers.h"
+#include "menus/catalogue_actions.h"
+#include "world/evenements_salle.h"
+#include "world/salles.h"
+#include "world/sauvegarde.h"
 
 namespace vash {
 

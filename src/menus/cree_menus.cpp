@@ -1,8 +1,10 @@
 // The sixteen widgets of the bottom band: the action panel, two side panels and the compass.
+#include "menus/cree_menus.h"
+
 #include <cmath>
 
 #include "base/jeu.h"
-#include "menus/actions.h"
+#include "menus/menu.h"
 
 namespace vash {
 
@@ -47,7 +49,7 @@ void CreeMenus(Jeu& jeu) {
 }
 
 void GereMenus(Jeu& jeu) {
-  for (size_t i = 0; i < 16; ++i) jeu.menus[i].gere(jeu);
+  for (size_t i = 0; i < 16; ++i) gere(jeu, jeu.menus[i]);
 }
 
 }  // namespace vash

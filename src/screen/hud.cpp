@@ -5,10 +5,10 @@
 
 #include "base/catalogue.h"
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 #include "graphics/texte.h"
-#include "menus/actions.h"
-#include "world/univers.h"
+#include "menus/cree_menus.h"
+#include "screen/panneau.h"
 
 namespace vash {
 

@@ -2,8 +2,10 @@
 
 #include "base/codes.h"
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
+#include "characters/dialogue.h"
+#include "characters/flamme.h"
 #include "graphics/fx.h"
+#include "graphics/quad.h"
 
 namespace vash {
 
@@ -84,7 +86,7 @@ void AfficheJeu(Jeu& jeu) {
   Affichage& a = *jeu.affichage;
   if (jeu.joueur.zoneCourante > 100) {
     EffetFond(jeu);
-    jeu.personnageCourant.AfficherDIAL(jeu);
+    AfficherDIAL(jeu);
     return;
   }
   jeu.tempsPulsation += jeu.deltaTemps;
@@ -92,7 +94,7 @@ void AfficheJeu(Jeu& jeu) {
   const QuadTL gauche = QuadDesign(jeu, 0, 128, 512, 640, Gris(L), 0, 0, 0.999f, 1);
   const QuadTL droite = QuadDesign(jeu, 512, 128, 1024, 640, Gris(L), 0.001f, 0, 1, 1);
   // The panorama is added onto the flames when the aura burns.
-  if (jeu.modeJeu == Mode::Face && jeu.personnageCourant.EffetFlame(jeu)) {
+  if (jeu.modeJeu == Mode::Face && EffetFlame(jeu)) {
     Blend(a, true);
     Melanges(a, Melange::One, Melange::One);
   }
@@ -109,7 +111,7 @@ void AfficheJeu(Jeu& jeu) {
     ContenuSalle(jeu, L, QuadDesign(jeu, 0, 128, 1024, 640, Gris(L * clarte), u0, 0, u0 + 1, 0.5f));
   } else if (jeu.modeJeu == Mode::Face) {
     BandeTunnel(jeu, L);
-    jeu.personnageCourant.AfficherDIAL(jeu);
+    AfficherDIAL(jeu);
   }
 }
 

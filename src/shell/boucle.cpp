@@ -1,3 +1,5 @@
+#include "shell/boucle.h"
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,14 +13,17 @@
 #include "base/partage.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
+#include "graphics/textures.h"
 #include "menus/actions.h"
+#include "menus/construit_actions.h"
+#include "menus/cree_menus.h"
 #include "screen/hud.h"
 #include "screen/vue.h"
-#include "shell/shell.h"
+#include "shell/evenements.h"
 #include "sound/musique.h"
 #include "sound/son.h"
+#include "world/nouvelle_partie.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "base/jeu.h"
-#include "shell/shell.h"
+#include "shell/boucle.h"
+#include "shell/evenements.h"
 #include "shell/touches.h"
 
 namespace vash {

@@ -82,10 +82,10 @@ json PersonnageJson(const Personnages& p) {
           {"defense_intellect", p.defense_intellect},
           {"defense_confiance", p.defense_confiance},
           {"defense_courage", p.defense_courage},
-          {"ataque_moral", p.ataque_moral_},
-          {"ataque_intellect", p.ataque_intellect_},
-          {"ataque_confiance", p.ataque_confiance_},
-          {"ataque_courage", p.ataque_courage_}};
+          {"ataque_moral", p.ataque_moral},
+          {"ataque_intellect", p.ataque_intellect},
+          {"ataque_confiance", p.ataque_confiance},
+          {"ataque_courage", p.ataque_courage}};
 }
 
 bool SalleValide(const Jeu& jeu) {

@@ -1,7 +1,8 @@
+#include "shell/evenements.h"
+
 #include <cmath>
 
 #include "base/jeu.h"
-#include "shell/shell.h"
 #include "sound/musique.h"
 
 namespace vash {

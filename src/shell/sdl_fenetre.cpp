@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/jeu.h"
-#include "shell/shell.h"
+#include "shell/evenements.h"
 #include "shell/touches.h"
 
 namespace vash {

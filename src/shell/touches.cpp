@@ -5,7 +5,7 @@
 #include "base/jeu.h"
 #include "base/reglages.h"
 #include "graphics/direct3d.h"
-#include "menus/actions.h"
+#include "menus/cree_menus.h"
 #include "shell/captures.h"
 
 namespace vash {

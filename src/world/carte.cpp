@@ -1,7 +1,7 @@
-// The small map of the current zone in the HUD's bottom strip.
+// The small map of the current zone: which tile each room shows, and the rooms seen.
+#include "world/carte.h"
+
 #include "base/jeu.h"
-#include "graphics/direct3d.h"
-#include "world/univers.h"
 
 namespace vash {
 
@@ -29,29 +29,14 @@ int NumeroTuileCarte(const Jeu& jeu, int x, int y) {
   return TuileCarte(jeu, jeu.zones[size_t(jeu.joueur.zoneCourante)], x, y);
 }
 
-void AfficheCarte(Jeu& jeu) {
+bool MarqueSalleCourante(Jeu& jeu) {
   const int z = jeu.joueur.zoneCourante;
-  if (z < 1 || z > NB_ZONES) return;
+  if (z < 1 || z > NB_ZONES) return false;
   Zone& zone = jeu.zones[size_t(z)];
   const int sx = jeu.joueur.salleX, sy = jeu.joueur.salleY;
   // Only a room of the grid is marked: a position outside it (a damaged game) marks nothing.
   if (sx >= 1 && sx <= 4 && sy >= 1 && sy <= 4) zone.salle(sx, sy).visitee = VRAI;
-  const float ex = jeu.echelleX, ey = jeu.echelleY;
-  const uint32_t gris = Gris(0.5);
-  Affichage& a = *jeu.affichage;
-  a.SetTexture(jeu.textures[21].get());
-  a.DrawPrimitive(Quad(576 * ex, 640 * ey, 704 * ex, 768 * ey, gris, 0, 0, 0, 1, 1));
-  a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
-  a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
-  a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
-  for (int x = 1; x <= 4; ++x) {
-    for (int y = 1; y <= 4; ++y) {
-      const float x1 = float(771 + 32 * (x - 1)), y1 = float(643 + 32 * (y - 1));
-      a.SetTexture(jeu.textures[size_t(TuileCarte(jeu, zone, x, y))].get());
-      a.DrawPrimitive(Quad(x1 * ex, y1 * ey, (x1 + 32) * ex, (y1 + 32) * ey, gris, 0, 0, 0, 1, 1));
-    }
-  }
-  a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+  return true;
 }
 
 }  // namespace vash

@@ -1,5 +1,7 @@
 // What the player does in a room: read, search a safe, take a drug; and the two ends of a
 // fight, a character beaten or the player dead.
+#include "world/evenements_salle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -10,9 +12,9 @@
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "sound/son.h"
+#include "world/salles.h"
 #include "world/tirages.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 

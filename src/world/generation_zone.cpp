@@ -1,5 +1,7 @@
 // One generated zone: room names, what each room holds, the clue inscriptions, the panoramas
 // and the maze of passages.
+#include "world/generation_zone.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include "base/jeu.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
-#include "world/univers.h"
 #include "world/vocabulaire.h"
 
 namespace vash {

@@ -1,17 +1,21 @@
 // A new game: the player's start, the species, the hundred generated zones and the quest
 // layout, then the ride into zone 1.
+#include "world/nouvelle_partie.h"
+
 #include <array>
 #include <cmath>
 
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
-#include "menus/actions.h"
+#include "menus/construit_actions.h"
+#include "world/generation_zone.h"
+#include "world/quete.h"
+#include "world/sauvegarde.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 

@@ -1,5 +1,7 @@
 // The fixed way through the game: the drug table, the mask safes, the guides, the elevator
 // links and the quest objects laid over the generated zones.
+#include "world/quete.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
@@ -8,7 +10,6 @@
 #include "base/jeu.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
-#include "world/univers.h"
 
 namespace vash {
 

@@ -1,4 +1,6 @@
 // Arriving in a zone, entering a room, walking between rooms and the elevator.
+#include "world/salles.h"
+
 #include <string>
 
 #include "base/attributs.h"
@@ -7,12 +9,15 @@
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "base/personnages.h"
-#include "graphics/direct3d.h"
+#include "characters/confrontation.h"
+#include "characters/dialogue.h"
+#include "characters/flamme.h"
+#include "characters/personnages.h"
+#include "graphics/textures.h"
 #include "graphics/trouve_image.h"
 #include "sound/son.h"
 #include "world/tirages.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 
@@ -38,9 +43,10 @@ TextureP ChargeImageCleNoire(Jeu& jeu, const std::string& base) {
 void AccueilGuide(Jeu& jeu) {
   const Zone& zone = jeu.zones[size_t(jeu.joueur.zoneCourante)];
   jeu.personnageCourant.cree({.repertoire = "m" + std::to_string(zone.guide),
-                              .repertoireVOIX = "L" + std::to_string(jeu.joueur.zoneCourante)});
-  jeu.personnageCourant.Charger(jeu);
-  jeu.personnageCourant.DIAL_Interroger(jeu);
+                              .repertoireVOIX = "L" + std::to_string(jeu.joueur.zoneCourante),
+                              .nom = "peu importe"});
+  Charger(jeu);
+  DIAL_Interroger(jeu);
   jeu.modeJeu = Mode::Face;
   jeu.sousMode = SousMode::Conversation;
   ChargerPanorama(jeu, zone.guide == 7 ? 30 : 2);
@@ -69,6 +75,7 @@ void PersonnageAttaque(Jeu& jeu, int s) {
   Personnages& p = jeu.personnageCourant;
   p.cree({.repertoire = "e" + std::to_string(s),
           .repertoireVOIX = "M" + std::to_string(s + 1),
+          .nom = "peu importe",
           .defense_moral = defense(Attribut::Moral),
           .defense_intellect = defense(Attribut::Intellect),
           .defense_confiance = defense(Attribut::Confiance),
@@ -77,9 +84,9 @@ void PersonnageAttaque(Jeu& jeu, int s) {
           .ataque_intellect = n,
           .ataque_confiance = n,
           .ataque_courage = n});
-  p.Charger(jeu);
-  p.InitFlame(jeu);
-  p.PrepareAtaque(jeu);
+  Charger(jeu);
+  InitFlame(jeu);
+  PrepareAtaque(jeu);
   jeu.modeJeu = Mode::Face;
   AjouteFlash(jeu, 0.5, 0.05, 0.05);
   // TRANSLATORS: the species' name (its names read "the enraged Zombie": no article).

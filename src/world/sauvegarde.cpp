@@ -1,4 +1,6 @@
 // The four save slots, their titles and the first-start marker.
+#include "world/sauvegarde.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -10,7 +12,6 @@
 #include "sound/son.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 

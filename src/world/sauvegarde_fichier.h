@@ -35,7 +35,4 @@ std::optional<std::string> EcritSauvegarde(const Jeu& jeu);
 // The slot's content, or nothing when the bytes are not a whole, sound save.
 std::unique_ptr<Sauvegarde> LitSauvegarde(const std::string& octets);
 
-// First start of the program: fills the four slots that do not exist yet, then the marker.
-void PremierDemarrage(Jeu& jeu);
-
 }  // namespace vash

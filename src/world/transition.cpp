@@ -3,8 +3,10 @@
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
-#include "menus/actions.h"
-#include "world/univers.h"
+#include "menus/construit_actions.h"
+#include "world/evenements_salle.h"
+#include "world/nouvelle_partie.h"
+#include "world/salles.h"
 
 namespace vash {
 

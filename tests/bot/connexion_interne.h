@@ -10,8 +10,8 @@
 #include "bot/connexion.h"
 #include "commun/dossier_temp.h"
 #include "commun/environnement.h"
+#include "shell/boucle.h"
 #include "shell/controle.h"
-#include "shell/shell.h"
 
 namespace vash::bot {
 

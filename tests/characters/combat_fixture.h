@@ -6,8 +6,8 @@
 #include "base/affichage_enregistreur.h"
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
+#include "characters/confrontation.h"
 #include "commun/jeu_enregistre.h"
-#include "menus/actions.h"
 
 namespace vash {
 
@@ -46,7 +46,7 @@ struct Combat : JeuEnregistre {
   }
   void Pas(double dt) {
     jeu->deltaTemps = dt;
-    p.PasCycleAttaque(*jeu);
+    PasCycleAttaque(*jeu);
   }
 };
 

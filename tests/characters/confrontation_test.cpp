@@ -1,4 +1,6 @@
 // The player's attacks, the black priest's order and the creature's strike cycle.
+#include "characters/confrontation.h"
+
 #include <gmock/gmock.h>
 
 #include "base/codes.h"
@@ -12,19 +14,19 @@ using ::testing::ElementsAre;
 
 enum Attaque { MORAL, INTELLECT, COURAGE, CONFIANCE };
 
-void Lance(Personnages& p, Jeu& jeu, Attaque a) {
+void Lance(Jeu& jeu, Attaque a) {
   switch (a) {
     case MORAL:
-      p.ataque_moral(jeu);
+      ataque_moral(jeu);
       break;
     case INTELLECT:
-      p.ataque_intellect(jeu);
+      ataque_intellect(jeu);
       break;
     case COURAGE:
-      p.ataque_courage(jeu);
+      ataque_courage(jeu);
       break;
     case CONFIANCE:
-      p.ataque_confiance(jeu);
+      ataque_confiance(jeu);
       break;
   }
 }
@@ -50,7 +52,7 @@ TEST_F(Combat, AnAttackLowersItsOwnDefenceByOneOrTwoUnderTheSpeciesMask) {
   for (const auto& c : cas) {
     Place(3, 4);
     PorteMasque(*jeu, c.masque);
-    Lance(p, *jeu, c.attaque);
+    Lance(*jeu, c.attaque);
     EXPECT_EQ(p.*c.defense, c.reste);
     double somme = p.defense_moral + p.defense_intellect + p.defense_courage + p.defense_confiance;
     EXPECT_EQ(somme, 15 + c.reste) << "only the attacked attribute moves";
@@ -65,7 +67,7 @@ TEST_F(Combat, AnAttackLowersItsOwnDefenceByOneOrTwoUnderTheSpeciesMask) {
 TEST_F(Combat, NoMaskCountsAsTheMaskOfSpeciesZero) {
   Place(3, 0, 2);
   PorteMasque(*jeu, std::nullopt);
-  p.ataque_moral(*jeu);
+  ataque_moral(*jeu);
   EXPECT_EQ(SalleCourante().espece, -1) << "double damage beat it at once";
 }
 
@@ -80,7 +82,7 @@ TEST_F(Combat, AttackAtZeroBeatsTheCreatureWithoutCounterStrike) {
     PorteMasque(*jeu, c.masque);
     jeu->transition.typeTransition = 0;
     p.etat = 0;
-    p.ataque_moral(*jeu);
+    ataque_moral(*jeu);
     EXPECT_EQ(SalleCourante().espece == -1, c.vaincu) << c.defense;
     EXPECT_EQ(jeu->transition.typeTransition == 6, c.vaincu);
     EXPECT_EQ(p.etat == 1, !c.vaincu);
@@ -89,7 +91,7 @@ TEST_F(Combat, AttackAtZeroBeatsTheCreatureWithoutCounterStrike) {
 
 TEST_F(Combat, AnAttackShowsTheHitPictureAndPlaysOneOfSixtyToSixtyFour) {
   alea->tirages = {0.9999};
-  p.ataque_intellect(*jeu);
+  ataque_intellect(*jeu);
   EXPECT_EQ(p.numeroImage, 2);
   EXPECT_EQ(p.tempsImage, 10.0);
   ASSERT_FALSE(Audio().joues.empty());
@@ -113,7 +115,7 @@ TEST_F(Combat, TheBlackPriestFallsOnlyToCourageConfianceMoral) {
   for (const auto& c : cas) {
     Place(3, 13, 1);
     jeu->joueur.pretresVaincus = 0;
-    for (Attaque a : c.suite) Lance(p, *jeu, a);
+    for (Attaque a : c.suite) Lance(*jeu, a);
     EXPECT_EQ(p.etapePretre, c.etape);
     EXPECT_EQ(SalleCourante().espece == -1, c.etape == 3);
     EXPECT_EQ(jeu->joueur.pretresVaincus, c.etape == 3 ? 1 : 0);
@@ -127,7 +129,7 @@ TEST_F(Combat, TheThirdPriestCallsTheElevatorToZoneHundredAndTheFourthDoesNot) {
     Place(3, 13);
     SalleCourante().ascenseur = 0;
     jeu->joueur.pretresVaincus = avant;
-    for (Attaque a : {COURAGE, CONFIANCE, MORAL}) Lance(p, *jeu, a);
+    for (Attaque a : {COURAGE, CONFIANCE, MORAL}) Lance(*jeu, a);
     EXPECT_EQ(jeu->joueur.pretresVaincus, avant + 1);
     EXPECT_EQ(SalleCourante().ascenseur, avant == 2 ? 100 : 0);
     EXPECT_EQ(jeu->transition.typeTransition, avant == 2 ? 1 : 6);
@@ -144,12 +146,12 @@ TEST_F(Combat, APriestBeatenByTheLastAttackStrikesNoMore) {
     Place(zone, 13);
     alea->tirages = {0.0};  // every blow at Moral
     for (Attaque a : {COURAGE, CONFIANCE}) {
-      Lance(p, *jeu, a);
+      Lance(*jeu, a);
       for (int i = 0; i < 20 && jeu->sousMode != SousMode::Combat; ++i) Pas(0.5);
       ASSERT_EQ(jeu->sousMode, SousMode::Combat) << zone << ": the turn comes back";
     }
     EXPECT_EQ(jeu->joueur.moral, 50 - 2 * 7) << zone;
-    Lance(p, *jeu, MORAL);
+    Lance(*jeu, MORAL);
     ASSERT_EQ(SalleCourante().espece, -1) << zone;
     EXPECT_EQ(p.etat, Cycle::Apres) << zone;
     EXPECT_LE(p.minuterie, 0) << zone << ": no countdown left to run";
@@ -170,7 +172,7 @@ TEST_F(Combat, APriestBeatenByTheLastAttackStrikesNoMore) {
 
 TEST_F(Combat, TheStrikeCycleWindsUpStrikesAndHandsTheTurnBack) {
   jeu->joueur.courage = 50;
-  p.PrepareAtaque(*jeu);
+  PrepareAtaque(*jeu);
   EXPECT_EQ(p.agressif, true);
   EXPECT_EQ(jeu->sousMode, 666);
   EXPECT_EQ(jeu->nbActions, 0);
@@ -220,7 +222,7 @@ TEST_F(Combat, EachStrikeTypeHasItsSoundAttributeAndMessage) {
          {&EtatJoueur::moral, &EtatJoueur::intellect, &EtatJoueur::courage, &EtatJoueur::confiance})
       jeu->joueur.*a = 50;
     Audio().joues.clear();
-    p.PrepareAtaque(*jeu);
+    PrepareAtaque(*jeu);
     alea->tirages = {c.tirage};
     alea->suivant = 0;
     Pas(1.5);
@@ -242,8 +244,8 @@ TEST_F(Combat, AStrikeIsRoundedToTheNearestEvenInteger) {
   } cas[] = {{50, 2.5, 48}, {51, 2.5, 48}, {50, 0.4, 50}};
   for (const auto& c : cas) {
     jeu->joueur.moral = c.avant;
-    p.ataque_moral_ = c.force;
-    p.PrepareAtaque(*jeu);
+    p.ataque_moral = c.force;
+    PrepareAtaque(*jeu);
     alea->tirages = {0.0};
     alea->suivant = 0;
     Pas(1.5);
@@ -254,8 +256,8 @@ TEST_F(Combat, AStrikeIsRoundedToTheNearestEvenInteger) {
 
 TEST_F(Combat, AStrikeThatTakesAnAttributeToZeroKillsThePlayerWithTheMessageShown) {
   jeu->joueur.moral = 3;
-  p.ataque_moral_ = 5;
-  p.PrepareAtaque(*jeu);
+  p.ataque_moral = 5;
+  PrepareAtaque(*jeu);
   alea->tirages = {0.0};
   Pas(1.5);
   Pas(1.5);
@@ -283,8 +285,8 @@ TEST_F(Combat, EveryOtherCreatureStrikesAndABlowToExactlyZeroKills) {
     jeu->transition = EtatTransition{};
     Place(c.zone, c.espece);
     jeu->joueur.moral = c.moral;
-    p.ataque_moral_ = 5;
-    p.PrepareAtaque(*jeu);
+    p.ataque_moral = 5;
+    PrepareAtaque(*jeu);
     alea->tirages = {0.0};  // Moral
     Pas(1.5);
     Pas(1.5);
@@ -298,7 +300,7 @@ TEST_F(Combat, ThePriestOfZoneFiveCarriesThePlayerAwayWithoutHarm) {
   Place(5, 13);
   const EtatJoueur avant = jeu->joueur;
   jeu->messageCourant = "avant";
-  p.PrepareAtaque(*jeu);
+  PrepareAtaque(*jeu);
   Pas(1.5);
   Pas(1.5);
   EXPECT_EQ(jeu->joueur, avant);

@@ -1,12 +1,16 @@
 // Voice lines: their order, the withdrawn offer, the texts; and the face's animation.
+#include "characters/dialogue.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "characters/confrontation.h"
 #include "combat_fixture.h"
 #include "commun/dossier_temp.h"
 #include "commun/wav.h"
+#include "menus/construit_actions.h"
 
 namespace vash {
 namespace {
@@ -48,7 +52,7 @@ TEST_F(Voix, LinesFollowInOrderAndTheLastOneWithdrawsTheOffer) {
   const char* attendus[] = {"premiere", "deuxieme", "troisieme", "premiere"};
   const bool offre[] = {true, true, false, false};
   for (int i = 0; i < 4; ++i) {
-    p.DIAL_Interroger(*jeu);
+    DIAL_Interroger(*jeu);
     EXPECT_EQ(jeu->messageCourant, attendus[i]);
     EXPECT_EQ(p.OnPeutMeParler(), offre[i]) << i;
   }
@@ -60,7 +64,7 @@ TEST_F(Voix, LinesFollowInOrderAndTheLastOneWithdrawsTheOffer) {
 
 TEST_F(Voix, ASingleLineRepeatsAndNeverWithdrawsTheOffer) {
   Ligne("i000", "seule");
-  for (int i = 0; i < 3; ++i) p.DIAL_Interroger(*jeu);
+  for (int i = 0; i < 3; ++i) DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i000.wav", "i000.wav"));
   EXPECT_TRUE(p.OnPeutMeParler());
 }
@@ -70,12 +74,12 @@ TEST_F(Voix, AnotherCategoryAndANewCharacterStartAtLineZero) {
   Ligne("i001", "b");
   Ligne("bonjour000", "salut");
   Ligne("bonjour001", "salut encore");
-  p.DIAL_Interroger(*jeu);
-  p.DIAL_Interroger(*jeu);
-  p.DIAL_Bonjour(*jeu);
-  p.DIAL_Interroger(*jeu);
+  DIAL_Interroger(*jeu);
+  DIAL_Interroger(*jeu);
+  DIAL_Bonjour(*jeu);
+  DIAL_Interroger(*jeu);
   p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
-  p.DIAL_Interroger(*jeu);
+  DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(),
               ElementsAre("i000.wav", "i001.wav", "bonjour000.wav", "i000.wav", "i000.wav"));
 }
@@ -83,7 +87,7 @@ TEST_F(Voix, AnotherCategoryAndANewCharacterStartAtLineZero) {
 TEST_F(Voix, AGapInTheNumberingIsSkipped) {
   Ligne("i000", "zero");
   Ligne("i002", "deux");
-  for (int i = 0; i < 3; ++i) p.DIAL_Interroger(*jeu);
+  for (int i = 0; i < 3; ++i) DIAL_Interroger(*jeu);
   EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i002.wav", "i000.wav"));
   EXPECT_FALSE(p.OnPeutMeParler());
 }
@@ -91,7 +95,7 @@ TEST_F(Voix, AGapInTheNumberingIsSkipped) {
 TEST_F(Voix, ACategoryWithoutLinesChangesNothing) {
   jeu->messageCourant = "avant";
   p.numeroReplique = 5;
-  p.DIAL_Parler(*jeu);
+  DIAL_Parler(*jeu);
   EXPECT_TRUE(Joues().empty());
   EXPECT_EQ(jeu->messageCourant, "avant");
   EXPECT_EQ(p.numeroReplique, 5);
@@ -112,23 +116,23 @@ TEST_F(Voix, TheTextStopsAtTheFirstZeroByteAndAtAThousandBytes) {
     Ligne("i000", c.contenu);
     jeu->messageCourant = "avant";
     p.derniereVoix.clear();
-    p.DIAL_Interroger(*jeu);
+    DIAL_Interroger(*jeu);
     EXPECT_EQ(jeu->messageCourant, c.message);
   }
   fs::remove(Prefixe("i000") + ".txt");
-  p.DIAL_Interroger(*jeu);
+  DIAL_Interroger(*jeu);
   EXPECT_EQ(jeu->messageCourant, "") << "a missing text file gives an empty message";
 }
 
 TEST_F(Voix, TheRequestIsAcceptedOnlyWithoutAReasonToRefuse) {
   Ligne("accept000", "oui");
   Ligne("refus000", "non");
-  p.DIAL_Solliciter(*jeu);
+  DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "oui");
   EXPECT_TRUE(p.IsVasal());
   p.cree({.repertoire = "m3", .repertoireVOIX = "L1", .raisonDetreConvaincu = 3});
   p.vassal = false;
-  p.DIAL_Solliciter(*jeu);
+  DIAL_Solliciter(*jeu);
   EXPECT_EQ(jeu->messageCourant, "non");
   EXPECT_FALSE(p.IsVasal());
 }
@@ -136,7 +140,7 @@ TEST_F(Voix, TheRequestIsAcceptedOnlyWithoutAReasonToRefuse) {
 struct Animation : Combat {
   void Anime(double dt) {
     jeu->deltaTemps = dt;
-    p.AnimeImage(*jeu);
+    AnimeImage(*jeu);
   }
 };
 
@@ -174,7 +178,7 @@ TEST_F(Animation, OnlyTheExactNameMSevenIsAnimated) {
 }
 
 TEST_F(Animation, AHostileCreatureReturnsToItsFaceWhenThePictureTimeRunsOut) {
-  p.PrepareAtaque(*jeu);
+  PrepareAtaque(*jeu);
   p.numeroImage = 2;
   p.tempsImage = 0.15;
   Anime(0.1);
@@ -229,7 +233,7 @@ TEST_F(Animation, TheBlowZoomsThePictureAndTheViewportComesBack) {
     p.etat = 2;
     p.minuterie = c.minuterie;
     jeu->deltaTemps = 0;
-    p.AfficherDIAL(*jeu);
+    AfficherDIAL(*jeu);
     EXPECT_FLOAT_EQ(p.zoom, c.zoom) << c.minuterie;
   }
   const auto& vue = Ecran().vue;

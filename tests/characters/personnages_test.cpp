@@ -1,4 +1,6 @@
 // The one character: what a new character resets and what it inherits from the previous one.
+#include "characters/personnages.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -57,10 +59,10 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
   EXPECT_EQ(p.defense_intellect, 2);
   EXPECT_EQ(p.defense_confiance, 3);
   EXPECT_EQ(p.defense_courage, 4);
-  EXPECT_EQ(p.ataque_moral_, 5);
-  EXPECT_EQ(p.ataque_intellect_, 6);
-  EXPECT_EQ(p.ataque_confiance_, 7);
-  EXPECT_EQ(p.ataque_courage_, 8);
+  EXPECT_EQ(p.ataque_moral, 5);
+  EXPECT_EQ(p.ataque_intellect, 6);
+  EXPECT_EQ(p.ataque_confiance, 7);
+  EXPECT_EQ(p.ataque_courage, 8);
   EXPECT_EQ(p.raisonDetreConvaincu, 9);
   EXPECT_EQ(p.argumentDetreConvaincu, 10);
   EXPECT_EQ(p.argument2DetreConvaincu, 11);
@@ -116,7 +118,7 @@ TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters)
           .ataque_intellect = 1,
           .ataque_confiance = 1,
           .ataque_courage = 1});
-  p.Charger(*jeu);
+  Charger(*jeu);
 
   ASSERT_NE(jeu->texturesPerso[0], nullptr);
   EXPECT_EQ(jeu->texturesPerso[0]->largeur, 2);
@@ -130,7 +132,7 @@ TEST_F(Combat, PicturesReplaceTheirSlotsAndMissingOnesKeepThePreviousCharacters)
 TEST_F(Combat, LoadingPicturesDoesNotCountAsFrameTime) {
   jeu->horlogeManuelle->Avance(12.5);
   jeu->tempsPrecedent = 0;
-  p.Charger(*jeu);
+  Charger(*jeu);
   EXPECT_EQ(jeu->tempsPrecedent, 12.5);
 }
 

@@ -9,6 +9,7 @@
 #include "e2e/chemins.h"
 #include "e2e/video_sdl.h"
 #include "graphics/gl_device.h"
+#include "graphics/textures.h"
 #include "shell/sdl_chargement.h"
 
 namespace vash {

@@ -13,9 +13,9 @@
 #include "e2e/chemins.h"
 #include "e2e/video_sdl.h"
 #include "graphics/gl_device.h"
-#include "shell/shell.h"
+#include "shell/boucle.h"
+#include "world/salles.h"
 #include "world/transition.h"
-#include "world/univers.h"
 
 namespace vash {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "commun/dossier_temp.h"
 #include "e2e/video_sdl.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 
 namespace vash {
 namespace {

@@ -15,7 +15,7 @@
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
 #include "commun/wav.h"
-#include "shell/shell.h"
+#include "shell/evenements.h"
 #include "sound/mixer_audio.h"
 #include "sound/musique.h"
 

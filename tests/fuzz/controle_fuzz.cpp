@@ -10,8 +10,8 @@
 
 #include "base/jeu.h"
 #include "fuzz/fichier_fuzz.h"
+#include "shell/boucle.h"
 #include "shell/controle.h"
-#include "shell/shell.h"
 
 namespace {
 

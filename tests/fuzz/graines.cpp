@@ -9,8 +9,8 @@
 
 #include "base/jeu.h"
 #include "base/plateforme.h"
+#include "world/nouvelle_partie.h"
 #include "world/sauvegarde_fichier.h"
-#include "world/univers.h"
 
 namespace {
 

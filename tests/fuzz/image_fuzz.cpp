@@ -7,8 +7,8 @@
 
 #include "base/jeu.h"
 #include "fuzz/fichier_fuzz.h"
-#include "graphics/direct3d.h"
 #include "graphics/image.h"
+#include "graphics/textures.h"
 #include "graphics/trouve_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {

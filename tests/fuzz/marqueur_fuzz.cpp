@@ -6,6 +6,7 @@
 
 #include "base/jeu.h"
 #include "fuzz/fichier_fuzz.h"
+#include "world/sauvegarde.h"
 #include "world/sauvegarde_fichier.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {

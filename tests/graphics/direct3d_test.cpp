@@ -8,9 +8,12 @@
 
 #include "base/codes.h"
 #include "base/personnages.h"
+#include "characters/flamme.h"
+#include "characters/personnages.h"
 #include "commun/dossier_temp.h"
 #include "fixture.h"
 #include "graphics/fx.h"
+#include "graphics/textures.h"
 
 namespace vash::test {
 
@@ -211,8 +214,8 @@ TEST_F(Fichiers, TheFlameStillReadsTheCharactersSilhouettesAfterLoading) {
   ChargeTextures(*jeu);
   Personnages& perso = jeu->personnageCourant;
   perso.repertoire = "m1";
-  perso.Charger(*jeu);
-  perso.InitFlame(*jeu);
+  Charger(*jeu);
+  InitFlame(*jeu);
   for (size_t i = 0; i < 3; ++i) {
     const Texture& f = *jeu->texturesFlamme[i];
     EXPECT_EQ(f.Pixel(7, 299), (31 << 11) | (32 << 5) | 1) << i;  // the ramp's first row

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 

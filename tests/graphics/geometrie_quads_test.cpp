@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 

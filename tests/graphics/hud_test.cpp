@@ -4,6 +4,7 @@
 #include <map>
 
 #include "fixture.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 

@@ -7,7 +7,7 @@
 #include "base/codes.h"
 #include "fixture.h"
 #include "graphics/fx.h"
-#include "shell/shell.h"
+#include "shell/boucle.h"
 
 namespace vash::test {
 

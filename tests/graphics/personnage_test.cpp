@@ -1,6 +1,8 @@
 // The fight's pictures: the strike overlay, the flame aura and the character's quads.
 #include "characters/ecran_personnage.h"
+#include "characters/flamme.h"
 #include "fixture.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 
@@ -27,7 +29,7 @@ TEST_F(Personnage, StrikeOverlaySamplesHalfOfTexture200) {
     p.zoom = c.zoom;
     p.typeAttaque = c.typeAttaque;
     Image();
-    p.AfficheMasque(*jeu);
+    AfficheMasque(*jeu);
     ASSERT_EQ(appels().size(), 1u);
     const auto& a = appels()[0];
     const auto uv = Uv(a.tl());
@@ -49,7 +51,7 @@ TEST_F(Personnage, FlameRisesAboveEachTopEdgeButNeverOnRowZero) {
   // Picture 0: column 3 opaque from the top row to row 9, and again from row 300 down.
   jeu->texturesPerso[0] =
       Motif(512, 512, [](int x, int y) { return x == 3 && (y < 10 || y >= 300) ? 0xF800 : 0; });
-  p.InitFlame(*jeu);
+  InitFlame(*jeu);
   const Texture& f = *jeu->texturesFlamme[0];
   EXPECT_EQ(f.Pixel(3, 0), 0);    // no flame above a top-row edge
   EXPECT_EQ(f.Pixel(3, 300), 1);  // the ramp's row 0 at the lower edge
@@ -68,11 +70,11 @@ TEST_F(Personnage, ASecondInitFlameClearsThePreviousCreaturesFlames) {
   jeu->textures[25] = Motif(256, 256, [](int, int y) { return y + 1; });
   jeu->texturesPerso[0] =
       Motif(512, 512, [](int x, int y) { return x == 3 && y == 300 ? 0xF800 : 0; });
-  p.InitFlame(*jeu);
+  InitFlame(*jeu);
   ASSERT_EQ(jeu->texturesFlamme[0]->Pixel(3, 299), 2);
   jeu->texturesPerso[0] =
       Motif(512, 512, [](int x, int y) { return x == 9 && y == 200 ? 0xF800 : 0; });
-  p.InitFlame(*jeu);
+  InitFlame(*jeu);
   const Texture& f = *jeu->texturesFlamme[0];
   EXPECT_EQ(f.Pixel(3, 299), 0);
   EXPECT_EQ(f.Pixel(9, 199), 2);
@@ -86,7 +88,7 @@ TEST_F(Personnage, FlamePixelsPaintedFirstKeepTheirColour) {
   // Two edges in one column, 20 rows apart: the upper one's flame is painted first.
   jeu->texturesPerso[1] =
       Motif(512, 512, [](int x, int y) { return x == 7 && (y == 100 || y == 120) ? 1 : 0; });
-  p.InitFlame(*jeu);
+  InitFlame(*jeu);
   EXPECT_EQ(jeu->texturesFlamme[1]->Pixel(7, 90), 11);
   EXPECT_EQ(jeu->texturesFlamme[1]->Pixel(7, 110), 11);  // from the lower edge (k = 10)
   EXPECT_EQ(jeu->texturesFlamme[1]->Pixel(7, 100), 1);   // the upper edge's own pixel
@@ -105,7 +107,7 @@ TEST_F(Personnage, AuraOnlyForAnAggressiveCreatureOutsideItsWindUp) {
     p.agressif = c.agressif;
     p.numeroImage = c.image;
     Image();
-    EXPECT_EQ(p.EffetFlame(*jeu), c.dessine);
+    EXPECT_EQ(EffetFlame(*jeu), c.dessine);
     EXPECT_EQ(appels().size(), c.dessine ? 2u : 0u);
   }
   // Two frames drawn: 0.05 - 0.1 wraps to 0.95, then 0.85.

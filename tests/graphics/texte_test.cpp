@@ -1,6 +1,7 @@
 #include "graphics/texte.h"
 
 #include "fixture.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 

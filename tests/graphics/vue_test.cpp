@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "graphics/fx.h"
+#include "graphics/quad.h"
 
 namespace vash::test {
 

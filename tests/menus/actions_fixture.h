@@ -9,7 +9,9 @@
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
 #include "commun/jeu_enregistre.h"
-#include "menus/actions.h"
+#include "menus/catalogue_actions.h"
+#include "menus/construit_actions.h"
+#include "screen/panneau.h"
 
 namespace vash {
 

@@ -1,4 +1,6 @@
 // The action list: its lists by mode, its four lines and what each action does.
+#include "menus/actions.h"
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -6,7 +8,9 @@
 #include "actions_fixture.h"
 #include "base/codes.h"
 #include "commun/dossier_temp.h"
-#include "shell/shell.h"
+#include "menus/catalogue_actions.h"
+#include "menus/construit_actions.h"
+#include "screen/panneau.h"
 
 namespace vash {
 namespace {

@@ -13,8 +13,9 @@
 #include "base/cp1252.h"
 #include "commun/environnement.h"
 #include "menus/actions.h"
+#include "menus/catalogue_actions.h"
 #include "world/monde_fixture.h"
-#include "world/univers.h"
+#include "world/nouvelle_partie.h"
 
 namespace vash {
 namespace {

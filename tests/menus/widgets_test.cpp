@@ -3,7 +3,10 @@
 
 #include "actions_fixture.h"
 #include "base/codes.h"
-#include "graphics/direct3d.h"
+#include "graphics/quad.h"
+#include "menus/construit_actions.h"
+#include "menus/cree_menus.h"
+#include "screen/panneau.h"
 #include "world/transition.h"
 
 namespace vash {

@@ -1,11 +1,13 @@
 // The frame loop: the clock, the click latch and the steering of the exploring view.
+#include "shell/boucle.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "base/jeu.h"
 #include "base/partage.h"
-#include "shell/shell.h"
+#include "shell/evenements.h"
 
 namespace vash {
 namespace {

@@ -5,7 +5,8 @@
 
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
-#include "shell/shell.h"
+#include "shell/boucle.h"
+#include "shell/evenements.h"
 
 namespace vash {
 namespace {

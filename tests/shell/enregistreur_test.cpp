@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "commun/dossier_temp.h"
+#include "shell/boucle.h"
 #include "shell/controle.h"
-#include "shell/shell.h"
+#include "shell/evenements.h"
 #include "world/monde_fixture.h"
 
 namespace vash {

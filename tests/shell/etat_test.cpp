@@ -10,9 +10,8 @@
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "commun/dossier_temp.h"
-#include "graphics/direct3d.h"
+#include "graphics/textures.h"
 #include "graphics/trouve_image.h"
-#include "shell/shell.h"
 
 namespace vash {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
-#include "shell/shell.h"
 
 namespace vash {
 namespace {

@@ -11,7 +11,7 @@
 #include "commun/dossier_temp.h"
 #include "shell/chemins.h"
 #include "world/monde_fixture.h"
-#include "world/univers.h"
+#include "world/sauvegarde.h"
 
 namespace vash {
 namespace {

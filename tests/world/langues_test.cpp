@@ -9,6 +9,8 @@
 #include "commun/dossier_temp.h"
 #include "commun/environnement.h"
 #include "world/monde_fixture.h"
+#include "world/nouvelle_partie.h"
+#include "world/sauvegarde.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/vocabulaire.h"
 

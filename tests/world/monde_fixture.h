@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/jeu.h"
-#include "world/univers.h"
+#include "world/nouvelle_partie.h"
 
 namespace vash {
 

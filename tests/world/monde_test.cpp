@@ -9,7 +9,9 @@
 #include <set>
 
 #include "base/cp1252.h"
+#include "world/generation_zone.h"
 #include "world/monde_fixture.h"
+#include "world/quete.h"
 #include "world/sauvegarde_fichier.h"
 #include "world/texte_jeu.h"
 

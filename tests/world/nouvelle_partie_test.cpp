@@ -1,8 +1,11 @@
 // A new game over a game already played: none of the old game's progress survives it.
+#include "world/nouvelle_partie.h"
+
 #include <gtest/gtest.h>
 
 #include "base/codes.h"
 #include "commun/dossier_temp.h"
+#include "world/evenements_salle.h"
 #include "world/monde_fixture.h"
 #include "world/transition.h"
 

@@ -1,8 +1,13 @@
 // What happens in rooms: arrivals, moves, the elevator, inscriptions, safes and keys, drugs
 // and their routes, the two ends of a fight, and the zone map.
+#include "world/salles.h"
+
 #include <gtest/gtest.h>
 
 #include "base/affichage_enregistreur.h"
+#include "screen/panneau.h"
+#include "world/carte.h"
+#include "world/evenements_salle.h"
 #include "world/monde_fixture.h"
 #include "world/transition.h"
 
@@ -263,8 +268,8 @@ TEST(Arrivee, ACharacterAttacksOnEntering) {
   EXPECT_EQ(p.defense_intellect, 8);  // strong
   EXPECT_EQ(p.defense_courage, 4);    // weak
   EXPECT_EQ(p.defense_confiance, 6);
-  EXPECT_EQ(p.ataque_moral_, 10);
-  EXPECT_EQ(p.ataque_courage_, 10);
+  EXPECT_EQ(p.ataque_moral, 10);
+  EXPECT_EQ(p.ataque_courage, 10);
   EXPECT_EQ(jeu->modeJeu, 4);
   EXPECT_EQ(jeu->messageCourant, "Demon dechu  vous agresse");
   EXPECT_EQ(jeu->flashCibleRouge, 0.5);

@@ -1,5 +1,7 @@
 // Save slots: the bytes of the format, a game saved and loaded again, bad slots refused with
 // the game kept, saves that never destroy a slot, the titles and the first start.
+#include "world/sauvegarde.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "commun/dossier_temp.h"
 #include "world/monde_fixture.h"
+#include "world/nouvelle_partie.h"
 #include "world/sauvegarde_fichier.h"
 
 namespace vash {

@@ -12,6 +12,7 @@
 
 #include "commun/dossier_temp.h"
 #include "world/monde_fixture.h"
+#include "world/sauvegarde.h"
 #include "world/sauvegarde_fichier.h"
 
 namespace vash {

@@ -1,4 +1,4 @@
-// The run, its frame loop and the screen transitions; the game state's shared operations.
+// The run: its set-up, its frame loop and its end.
 #pragma once
 
 #include <functional>
@@ -19,11 +19,5 @@ void TermineJeu(Jeu& jeu);
 // The whole life of a run: set-up, frames while jeuEnCours, end; `avantImage` runs before
 // each frame. False when the display could not be set up.
 bool LanceJeu(Jeu& jeu, const std::function<void()>& avantImage = nullptr);
-
-// Window events.
-void EvenementClic(Jeu& jeu);
-void EvenementSouris(Jeu& jeu, double x, double y);
-void EvenementFocusGagne(Jeu& jeu);
-void EvenementFocusPerdu(Jeu& jeu);
 
 }  // namespace vash
