@@ -7,11 +7,8 @@
 #include <fstream>
 
 #include "base/codes.h"
-#include "base/personnages.h"
-#include "characters/flamme.h"
-#include "characters/personnages.h"
 #include "commun/dossier_temp.h"
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/fx.h"
 #include "graphics/textures.h"
 
@@ -97,31 +94,6 @@ TEST_F(Affichage, AFlipThatKeepsFailingEndsWithARestore) {
   EXPECT_EQ(ecran.images, 1);
 }
 
-class Fichiers : public Ecran {
- protected:
-  DossierTemp temp;
-  fs::path dossier = temp.chemin;
-  void SetUp() override {
-    fs::create_directories(dossier / "data2");
-    jeu->dossierDonnees = dossier.string();
-    jeu->dossierSauvegarde = dossier.string();
-    Taille(1024, 768);
-  }
-  // A picture of w x h whose pixel (0, 0) is black and the others of the given colour.
-  void Ecrit(const std::string& nom, int w, int h, unsigned char r, unsigned char g,
-             unsigned char b) {
-    std::vector<unsigned char> p(size_t(w) * size_t(h) * 3);
-    for (size_t i = 3; i < p.size(); i += 3) {
-      p[i] = r;
-      p[i + 1] = g;
-      p[i + 2] = b;
-    }
-    const std::string f = (dossier / "data2" / nom).string();
-    if (nom.ends_with(".bmp")) stbi_write_bmp(f.c_str(), w, h, 3, p.data());
-    if (nom.ends_with(".jpg")) stbi_write_jpg(f.c_str(), w, h, 3, p.data(), 100);
-  }
-};
-
 TEST_F(Fichiers, NumberedPicturePaths) {
   Ecrit("s007.bmp", 2, 2, 255, 0, 0);
   Ecrit("s123.jpg", 2, 2, 255, 0, 0);
@@ -197,30 +169,6 @@ TEST_F(Fichiers, TheEffectsStillReadTheirSourcesAfterLoading) {
               128 * 50)
         << "layer " << couche;
   }
-}
-
-// The flame reads the ramp and the silhouettes of the character's first three pictures.
-TEST_F(Fichiers, TheFlameStillReadsTheCharactersSilhouettesAfterLoading) {
-  Ecrit("s025.bmp", 16, 256, 255, 128, 8);
-  fs::create_directories(dossier / "mutant" / "m1");
-  // Black above row 300, the colour below: a top edge for the flame to rise from.
-  std::vector<unsigned char> p(size_t(512) * 512 * 3, 0);
-  std::fill(p.begin() + 300 * 512 * 3, p.end(), 200);
-  for (int n : {0, 1, 2, 3}) {
-    const std::string f =
-        (dossier / "mutant" / "m1" / ("s00" + std::to_string(n) + ".bmp")).string();
-    stbi_write_bmp(f.c_str(), 512, 512, 3, p.data());
-  }
-  ChargeTextures(*jeu);
-  Personnages& perso = jeu->personnageCourant;
-  perso.repertoire = "m1";
-  Charger(*jeu);
-  InitFlame(*jeu);
-  for (size_t i = 0; i < 3; ++i) {
-    const Texture& f = *jeu->texturesFlamme[i];
-    EXPECT_EQ(f.Pixel(7, 299), (31 << 11) | (32 << 5) | 1) << i;  // the ramp's first row
-  }
-  EXPECT_TRUE(jeu->texturesPerso[3]->pixels.empty()) << "a picture only drawn keeps no copy";
 }
 
 }  // namespace vash::test

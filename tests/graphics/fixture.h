@@ -2,12 +2,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/affichage_enregistreur.h"
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
+#include "commun/dossier_temp.h"
 #include "graphics/direct3d.h"
 
 namespace vash::test {
@@ -52,5 +57,31 @@ inline std::array<float, 4> Uv(const QuadTL& q) {
 inline float Gris8(uint32_t c) {
   return float(c & 0xFF) / 255.0f;
 }
+
+// A game whose data and saves are a folder of its own, with pictures written on demand.
+class Fichiers : public Ecran {
+ protected:
+  DossierTemp temp;
+  std::filesystem::path dossier = temp.chemin;
+  void SetUp() override {
+    std::filesystem::create_directories(dossier / "data2");
+    jeu->dossierDonnees = dossier.string();
+    jeu->dossierSauvegarde = dossier.string();
+    Taille(1024, 768);
+  }
+  // A picture of w x h whose pixel (0, 0) is black and the others of the given colour.
+  void Ecrit(const std::string& nom, int w, int h, unsigned char r, unsigned char g,
+             unsigned char b) {
+    std::vector<unsigned char> p(size_t(w) * size_t(h) * 3);
+    for (size_t i = 3; i < p.size(); i += 3) {
+      p[i] = r;
+      p[i + 1] = g;
+      p[i + 2] = b;
+    }
+    const std::string f = (dossier / "data2" / nom).string();
+    if (nom.ends_with(".bmp")) stbi_write_bmp(f.c_str(), w, h, 3, p.data());
+    if (nom.ends_with(".jpg")) stbi_write_jpg(f.c_str(), w, h, 3, p.data(), 100);
+  }
+};
 
 }  // namespace vash::test

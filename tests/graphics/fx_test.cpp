@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/quad.h"
 
 namespace vash::test {

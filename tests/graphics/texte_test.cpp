@@ -1,6 +1,6 @@
 #include "graphics/texte.h"
 
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/quad.h"
 
 namespace vash::test {

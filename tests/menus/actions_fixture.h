@@ -9,9 +9,9 @@
 #include "base/audio_enregistreur.h"
 #include "base/jeu.h"
 #include "commun/jeu_enregistre.h"
+#include "menus/actions.h"
 #include "menus/catalogue_actions.h"
 #include "menus/construit_actions.h"
-#include "screen/panneau.h"
 
 namespace vash {
 
@@ -36,7 +36,7 @@ struct Actions : JeuEnregistre {
   }
   // The four lines as shown this frame.
   std::vector<std::string> Lignes() {
-    AfficheActions(*jeu);
+    ChoisitLignesActions(*jeu);
     std::vector<std::string> t;
     for (int k = 0; k < 4; ++k) t.push_back(jeu->lignesActions[size_t(k)].texte);
     return t;
@@ -46,7 +46,7 @@ struct Actions : JeuEnregistre {
     for (Long i = 0; i < jeu->nbActions; ++i) {
       if (jeu->listeActions[size_t(i)].texte != texte) continue;
       jeu->premiereAction = Integer(i);
-      AfficheActions(*jeu);
+      ChoisitLignesActions(*jeu);
       ExecuteAction(*jeu, 0);
       return;
     }

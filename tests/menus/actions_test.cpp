@@ -10,7 +10,6 @@
 #include "commun/dossier_temp.h"
 #include "menus/catalogue_actions.h"
 #include "menus/construit_actions.h"
-#include "screen/panneau.h"
 
 namespace vash {
 namespace {
@@ -279,7 +278,7 @@ TEST_F(Actions, EachRouteLineTakesTheDrugByItsOwnRoute) {
 
 TEST_F(Actions, NothingHappensDuringATransitionOrOnABlankLine) {
   Reconstruit(3, 0);
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   jeu->transition.luminosite = 0.99;
   ExecuteAction(*jeu, 0);
   EXPECT_EQ(jeu->sousMode, 0);

@@ -4,9 +4,9 @@
 #include "actions_fixture.h"
 #include "base/codes.h"
 #include "graphics/quad.h"
+#include "menus/actions.h"
 #include "menus/construit_actions.h"
 #include "menus/cree_menus.h"
-#include "screen/panneau.h"
 #include "world/transition.h"
 
 namespace vash {
@@ -69,7 +69,7 @@ TEST_F(Widgets, AClickOnAnArrowMovesOnlyWhileExploring) {
 TEST_F(Widgets, AWidgetClickedDuringATransitionOnlyPlaysItsSound) {
   jeu->zones[7].salle(2, 3).passageNord = VRAI;
   ConstruitActions(*jeu);
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   LanceTransition(*jeu, TypeTransition::RetourExploration);
   jeu->transition.luminosite = 0.5;
   const EtatTransition transition = jeu->transition;
@@ -83,15 +83,15 @@ TEST_F(Widgets, AWidgetClickedDuringATransitionOnlyPlaysItsSound) {
 
 TEST_F(Widgets, ClickingAnActionLineRunsItsAction) {
   ConstruitActions(*jeu);  // Equipement, Charger une partie, Quiter le jeu
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   Image(100, 640 + 30, true);  // line 0
   EXPECT_EQ(jeu->sousMode, 3);
   ConstruitActions(*jeu);
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   Audio().joues.clear();
   jeu->sousMode = 0;
   ConstruitActions(*jeu);
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   Image(100, 640 + 110, true);  // bottom row: scroll on
   EXPECT_EQ(jeu->premiereAction, 1);
   Image(100, 640 + 10, true);  // top row: scroll back
@@ -102,7 +102,7 @@ TEST_F(Widgets, ClickingAnActionLineRunsItsAction) {
 TEST_F(Widgets, ABlankLineOnlyClicks) {
   jeu->sousMode = 1;  // Non, Oui
   ConstruitActions(*jeu);
-  AfficheActions(*jeu);
+  ChoisitLignesActions(*jeu);
   Image(100, 640 + 70, true);  // line 2: blank
   EXPECT_EQ(jeu->sousMode, 1);
   EXPECT_THAT(Sons(), ElementsAre(10, 8));

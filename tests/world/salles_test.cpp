@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "base/affichage_enregistreur.h"
-#include "screen/panneau.h"
 #include "world/carte.h"
 #include "world/evenements_salle.h"
 #include "world/monde_fixture.h"
@@ -362,12 +361,12 @@ TEST(Salles, ReadingMasksDeathAndZoneZero) {
   EXPECT_EQ(jeu->flashCibleRouge, 3);
   EXPECT_EQ(jeu->sonsRecents.back(), 50);
 
-  // Zone 0: no room is read, searched or drawn.
+  // Zone 0: no room is read, searched or marked.
   auto neuf = std::make_unique<Jeu>();
   neuf->zones[0].salle(1, 1).coffre.genre = 4;
   LireInscription(*neuf);
   FouillerCoffre(*neuf);
-  AfficheCarte(*neuf);
+  EXPECT_FALSE(MarqueSalleCourante(*neuf));
   EXPECT_TRUE(neuf->messageCourant.empty());
   EXPECT_FALSE(Vrai(neuf->transition.transitionAction));
   EXPECT_TRUE(static_cast<AffichageEnregistreur&>(*neuf->affichage).appels.empty());
@@ -398,7 +397,7 @@ TEST(Carte, TilesShowWhatWasSeen) {
   z.salle(4, 3).ascenseur = 9;
   z.salle(4, 3).visitee = VRAI;
   z.salle(3, 4).ascenseur = 9;
-  AfficheCarte(*jeu);  // also marks the current room visited
+  EXPECT_TRUE(MarqueSalleCourante(*jeu));
   EXPECT_TRUE(Vrai(z.salle(1, 1).visitee));
   struct Cas {
     int x, y, tuile;
@@ -417,34 +416,6 @@ TEST(Carte, TilesShowWhatWasSeen) {
   EXPECT_EQ(NumeroTuileCarte(*jeu, 4, 3), 103 + 10);
   z.salle(4, 3).passageSud = FAUX;
   EXPECT_EQ(NumeroTuileCarte(*jeu, 4, 3), 102 + 10);
-}
-
-TEST(Carte, DrawsTheFrameThenSixteenAdditiveTiles) {
-  auto jeu = std::make_unique<Jeu>();
-  for (int n : {21, 100, 120}) jeu->textures[size_t(n)] = std::make_shared<Texture>();
-  jeu->echelleX = 2;
-  jeu->echelleY = 1.5f;
-  Place(*jeu, 6, 1, 1);
-  auto& aff = static_cast<AffichageEnregistreur&>(*jeu->affichage);
-  AfficheCarte(*jeu);
-  ASSERT_EQ(aff.appels.size(), 17u);
-  const AppelDessin& cadre = aff.appels[0];
-  EXPECT_EQ(cadre.texture, jeu->textures[21].get());
-  EXPECT_FALSE(cadre.blend);
-  EXPECT_EQ(cadre.tl()[0].x, 576 * 2);
-  EXPECT_EQ(cadre.tl()[3].y, 768 * 1.5f);
-  for (size_t i = 1; i < 17; ++i) {
-    EXPECT_TRUE(aff.appels[i].blend);
-    EXPECT_EQ(aff.appels[i].src, Melange::One);
-    EXPECT_EQ(aff.appels[i].dest, Melange::One);
-  }
-  // Column after column: the first tile is the current room (1, 1), the second (1, 2).
-  EXPECT_EQ(aff.appels[1].texture, jeu->textures[120].get());
-  EXPECT_EQ(aff.appels[2].texture, jeu->textures[100].get());
-  EXPECT_EQ(aff.appels[2].tl()[0].x, 771 * 2);
-  EXPECT_EQ(aff.appels[2].tl()[0].y, 675 * 1.5f);
-  EXPECT_EQ(aff.appels[2].tl()[3].x, 803 * 2);
-  EXPECT_FALSE(aff.blend);  // blending is off again
 }
 
 }  // namespace

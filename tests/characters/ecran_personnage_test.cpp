@@ -1,7 +1,8 @@
 // The fight's pictures: the strike overlay, the flame aura and the character's quads.
 #include "characters/ecran_personnage.h"
+
 #include "characters/flamme.h"
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/quad.h"
 
 namespace vash::test {

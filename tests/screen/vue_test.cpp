@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/fx.h"
 #include "graphics/quad.h"
 

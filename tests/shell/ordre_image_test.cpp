@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/codes.h"
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/fx.h"
 #include "shell/boucle.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "fixture.h"
+#include "graphics/fixture.h"
 #include "graphics/quad.h"
 
 namespace vash::test {
