@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/jeu.h"
-#include "sound/musique.h"
 
 namespace vash {
 
@@ -70,11 +69,7 @@ void DefProjection(Jeu& jeu, float proche, float loin, float angle) {
 }
 
 bool DebutScene(Jeu& jeu) {
-  if (!jeu.affichage->BeginScene()) {
-    StopMP3(*jeu.musique);
-    RestaureSurfaces(jeu);
-    return false;
-  }
+  if (!jeu.affichage->BeginScene()) return false;
   Affichage& a = *jeu.affichage;
   a.Clear();
   a.SetRenderState(EtatRendu::ZEnable, 0);
@@ -86,24 +81,23 @@ bool DebutScene(Jeu& jeu) {
   return true;
 }
 
-void RestaureSurfaces(Jeu& jeu) {
-  if (jeu.affichage->Restore()) PlayMP3(*jeu.musique);
+bool RestaureSurfaces(Jeu& jeu) {
+  return jeu.affichage->Restore();
 }
 
 void FinScene(Jeu& jeu) {
   jeu.affichage->EndScene();
 }
 
-void MontreImage(Jeu& jeu) {
-  // A flip that keeps failing means the display was lost: after a few tries the surfaces are
-  // restored as at the start of a frame, and the frame is given up.
+bool MontreImage(Jeu& jeu) {
+  // A flip that keeps failing means the display was lost: after a few tries the frame is
+  // given up.
   constexpr int ESSAIS = 8;
   for (int i = 0; i < ESSAIS; ++i) {
-    if (jeu.affichage->Flip()) return;
+    if (jeu.affichage->Flip()) return true;
     jeu.fenetre->TraiteEvenements(jeu);
   }
-  StopMP3(*jeu.musique);
-  RestaureSurfaces(jeu);
+  return false;
 }
 
 }  // namespace vash

@@ -10,9 +10,12 @@ struct Jeu;
 bool InitGraphique(Jeu& jeu);
 bool CreeEcran(Jeu& jeu, int largeur, int hauteur, int profondeur, bool changeMode);
 void DefProjection(Jeu& jeu, float proche, float loin, float angle);
+// False when the display is lost: nothing can be drawn until its surfaces are restored.
 bool DebutScene(Jeu& jeu);
 void FinScene(Jeu& jeu);
-void MontreImage(Jeu& jeu);
-void RestaureSurfaces(Jeu& jeu);
+// False when the flip kept failing: the display was lost.
+bool MontreImage(Jeu& jeu);
+// True when the display's surfaces are back.
+bool RestaureSurfaces(Jeu& jeu);
 
 }  // namespace vash

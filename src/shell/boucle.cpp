@@ -45,9 +45,16 @@ void Pilotage(Jeu& jeu) {
   if (jeu.anglePanorama < -512) jeu.anglePanorama = -512;
 }
 
+// A lost display silences the music until its surfaces are restored.
+void RetrouveAffichage(Jeu& jeu) {
+  StopMP3(*jeu.musique);
+  if (RestaureSurfaces(jeu)) PlayMP3(*jeu.musique);
+}
+
 void DebuteImage(Jeu& jeu) {
   // A lost display waits here on window events, never in a busy loop.
   while (!DebutScene(jeu)) {
+    RetrouveAffichage(jeu);
     if (!jeu.jeuEnCours) return;
     jeu.fenetre->AttendEvenement(jeu);
   }
@@ -131,7 +138,7 @@ void UneImage(Jeu& jeu) {
   AfficheCurseur(jeu);
   AfficheFlash(jeu);
   FinScene(jeu);
-  MontreImage(jeu);
+  if (!MontreImage(jeu)) RetrouveAffichage(jeu);
   ++jeu.frame;
   jeu.fenetre->TraiteEvenements(jeu);
 }

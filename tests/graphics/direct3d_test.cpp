@@ -61,11 +61,8 @@ TEST_F(Affichage, ProjectionOfTheFlyThrough) {
   EXPECT_EQ(m.m[3][3], 0);
 }
 
-TEST_F(Affichage, FrameStartsClearWithBlendingOffAndALostDisplayStopsTheMusic) {
+TEST_F(Affichage, FrameStartsClearWithBlendingOffAndALostDisplayIsSaid) {
   Taille(1024, 768);
-  auto& musique = static_cast<MusiqueEnregistreuse&>(*jeu->musique);
-  musique.Charge("1.mp3");
-  musique.Joue();
   ecran.blend = true;
   ecran.src = ecran.dest = Melange::Zero;
   ASSERT_TRUE(DebutScene(*jeu));
@@ -74,23 +71,21 @@ TEST_F(Affichage, FrameStartsClearWithBlendingOffAndALostDisplayStopsTheMusic) {
   EXPECT_EQ(ecran.dest, Melange::One);
 
   ecran.sceneOk = false;
+  EXPECT_FALSE(DebutScene(*jeu));
   ecran.restoreOk = false;
-  EXPECT_FALSE(DebutScene(*jeu));
-  EXPECT_FALSE(musique.joue);
+  EXPECT_FALSE(RestaureSurfaces(*jeu));
   ecran.restoreOk = true;
-  EXPECT_FALSE(DebutScene(*jeu));
-  EXPECT_TRUE(musique.joue);  // back as soon as a restore succeeds
+  EXPECT_TRUE(RestaureSurfaces(*jeu));
 }
 
-TEST_F(Affichage, AFlipThatKeepsFailingEndsWithARestore) {
+TEST_F(Affichage, AFlipThatKeepsFailingGivesTheFrameUp) {
   Taille(1024, 768);
   ecran.flipOk = false;
-  MontreImage(*jeu);
+  EXPECT_FALSE(MontreImage(*jeu));
   EXPECT_GT(ecran.flips, 1);
   EXPECT_LE(ecran.flips, 16);
-  EXPECT_EQ(ecran.restaurations, 1);
   ecran.flipOk = true;
-  MontreImage(*jeu);
+  EXPECT_TRUE(MontreImage(*jeu));
   EXPECT_EQ(ecran.images, 1);
 }
 

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "base/affichage_enregistreur.h"
+#include "base/audio_enregistreur.h"
 #include "base/jeu.h"
 #include "commun/dossier_temp.h"
 #include "shell/boucle.h"
@@ -50,6 +53,53 @@ TEST(Demarrage, AFocusLostWhileLoadingHoldsTheFirstFrame) {
     EXPECT_EQ(jeu->frame, 1);
     EXPECT_GE(jeu->transition.luminosite, luminosite);
   }
+}
+
+// The display is lost: the window's waits see the music off until a restore succeeds, then the
+// scene comes back.
+class FenetreEcranPerdu : public FenetreNulle {
+ public:
+  FenetreEcranPerdu(AffichageEnregistreur& ecran, const MusiqueEnregistreuse& musique)
+      : ecran_(ecran), musique_(musique) {}
+  void AttendEvenement(Jeu&) override {
+    musiqueDansLesAttentes.push_back(musique_.joue);
+    if (ecran_.restoreOk) ecran_.sceneOk = true;
+    ecran_.restoreOk = true;
+  }
+  std::vector<bool> musiqueDansLesAttentes;
+
+ private:
+  AffichageEnregistreur& ecran_;
+  const MusiqueEnregistreuse& musique_;
+};
+
+TEST(Demarrage, ALostDisplaySilencesTheMusicUntilItsSurfacesAreBack) {
+  auto jeu = std::make_unique<Jeu>();
+  DossierTemp sauvegardes;
+  jeu->dossierSauvegarde = sauvegardes.chemin;
+  auto& ecran = static_cast<AffichageEnregistreur&>(*jeu->affichage);
+  auto& musique = static_cast<MusiqueEnregistreuse&>(*jeu->musique);
+  FenetreEcranPerdu fenetre(ecran, musique);
+  jeu->fenetre = &fenetre;
+  ASSERT_TRUE(DemarreJeu(*jeu));
+  musique.Charge("1.mp3");
+  musique.Joue();
+
+  ecran.sceneOk = false;
+  ecran.restoreOk = false;
+  UneImage(*jeu);
+  EXPECT_EQ(fenetre.musiqueDansLesAttentes, (std::vector<bool>{false, true}));
+  EXPECT_EQ(ecran.restaurations, 2);
+  EXPECT_EQ(jeu->frame, 1);
+
+  // A flip that keeps failing restores too, and the music plays on once it is back.
+  ecran.flipOk = false;
+  UneImage(*jeu);
+  EXPECT_EQ(ecran.restaurations, 3);
+  EXPECT_TRUE(musique.joue);
+  ecran.restoreOk = false;
+  UneImage(*jeu);
+  EXPECT_FALSE(musique.joue);
 }
 
 }  // namespace
