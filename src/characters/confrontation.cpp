@@ -132,6 +132,8 @@ const Cible& CibleDe(const Personnages& p) {
 }
 
 void PrisDElan(Jeu& jeu, Personnages& p) {
+  // Fidèle : `* 3.999` (and `* 3.9999` elsewhere) draws 0..3 with the last a hair less likely;
+  // a seed replays the same game only with these exact draws.
   p.typeAttaque = Integer(std::floor(jeu.r() * 3.999));
   p.tempsImage = 1.5;
   p.numeroImage = 1;

@@ -73,6 +73,8 @@ bool DebutScene(Jeu& jeu) {
   Affichage& a = *jeu.affichage;
   a.Clear();
   a.SetRenderState(EtatRendu::ZEnable, 0);
+  // Fidèle : blending off, on, off, as every frame of the game began: the additive factors stay
+  // set for the first draw that blends without setting its own.
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));

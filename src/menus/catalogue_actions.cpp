@@ -119,6 +119,7 @@ const Action ACTIONS[] = {
     {IdAction::ParlerEncore, N_("Parle moi encore"), [](Jeu& jeu, Long) { DIAL_Interroger(jeu); }},
     {IdAction::Sauvegarder, N_("Sauvegarder la partie"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::Sauvegarde); }},
+    // Fidèle : "Quiter" and "ascensseur" are the game's own spellings, which players know.
     {IdAction::Quitter, N_("Quiter le jeu"),
      [](Jeu& jeu, Long) { Sousmode(jeu, SousMode::ConfirmeQuitter); }},
     {IdAction::QuitterOui, N_("Oui"),

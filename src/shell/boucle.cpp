@@ -110,6 +110,8 @@ void UneImage(Jeu& jeu) {
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
+  // Fidèle : the clock is read a second time, so the time between the two reads is lost to
+  // every frame; the game's timings were tuned with it.
   jeu.tempsPrecedent = Temps(jeu);
   if (jeu.clicRecu) {
     jeu.clicRecu = false;
@@ -129,6 +131,7 @@ void UneImage(Jeu& jeu) {
     case Mode::Fin:
       EffetFond(jeu);
       jeu.messageCourant = PHRASE_FINALE;
+      // Fidèle : the closing rebuilds its one line every frame (a scroll never moves it).
       ConstruitActions(jeu);
       break;
     default:
