@@ -4,8 +4,11 @@
 #include <cmath>
 #include <iostream>
 #include <istream>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "base/jeu.h"
 #include "shell/boucle.h"
@@ -28,7 +31,7 @@ std::string Erreur(const std::string& message) {
                                                       json::error_handler_t::replace);
 }
 
-// The whole word as a number (no sign trick, no trailing characters, finite).
+// Every number of a command: the whole word (no '+', nothing glued after it), finite.
 template <class T>
 bool LitNombre(const std::string& mot, T& valeur) {
   T v{};
@@ -41,14 +44,19 @@ bool LitNombre(const std::string& mot, T& valeur) {
   return true;
 }
 
-// Reads the whole line as numbers; false if anything is left or malformed.
-template <class... T>
-bool LitArguments(std::istringstream& in, T&... valeurs) {
-  ((in >> valeurs), ...);
-  if (in.fail()) return false;
-  std::string reste;
-  return !(in >> reste);
-}
+// What follows a command's name: its words, or for a path the rest of the line as written.
+struct Arguments {
+  std::vector<std::string> mots;
+  std::string ligne;
+
+  // Word `i` as a number; a word not given leaves `valeur` as it is.
+  template <class T>
+  bool Nombre(size_t i, T& valeur) const {
+    return i >= mots.size() || LitNombre(mots[i], valeur);
+  }
+};
+
+constexpr size_t TOUS = std::numeric_limits<size_t>::max();
 
 }  // namespace
 
@@ -85,80 +93,103 @@ std::string ModeControle::Pas(long n, double dt) {
   return json{{"ok", true}, {"frame", jeu_.frame}}.dump();
 }
 
+// A command: its name, how many words follow it (or the rest of the line), the answer to
+// arguments that do not fit, and what it runs. `execute` gives nothing for arguments it refuses.
+struct ModeControle::Commande {
+  const char* nom;
+  size_t motsMin, motsMax;
+  bool ligne;
+  const char* erreur;
+  std::optional<std::string> (*execute)(ModeControle& m, const Arguments& a);
+};
+
+const ModeControle::Commande ModeControle::COMMANDES[] = {
+    {"step", 0, 2, false, "step takes a frame count and a duration in seconds",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       long n = 1;
+       double dt = 1.0 / 60.0;
+       if (!a.Nombre(0, n) || !a.Nombre(1, dt) || n < 0 || n > 100000000 || dt < 0 || dt > 3600)
+         return std::nullopt;
+       return m.Pas(n, dt);
+     }},
+    {"mouse", 2, 2, false, "mouse takes two coordinates",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       double x = 0, y = 0;
+       if (!a.Nombre(0, x) || !a.Nombre(1, y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+         return std::nullopt;
+       EvenementSouris(m.jeu_, x, y);
+       return Ok();
+     }},
+    {"click", 0, 0, false, "click takes no argument",
+     [](ModeControle& m, const Arguments&) -> std::optional<std::string> {
+       EvenementClic(m.jeu_);
+       return Ok();
+     }},
+    {"focus", 1, 1, false, "focus takes 0 or 1",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       int f = 0;
+       if (!a.Nombre(0, f) || (f != 0 && f != 1)) return std::nullopt;
+       if (f == 1) {
+         EvenementFocusGagne(m.jeu_);
+       } else if (!m.jeu_.attenteFocus) {
+         // The wait of a lost focus reads the next commands itself, answering each.
+         m.sortie_ << Ok() << '\n' << std::flush;
+         EvenementFocusPerdu(m.jeu_);
+         return std::string();
+       } else {
+         m.jeu_.fenetreActive = false;
+       }
+       return Ok();
+     }},
+    {"key", 1, 1, false, "key takes f12 or alt+enter",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       if (a.mots[0] == "f12")
+         EvenementTouche(m.jeu_, Touche::Capture);
+       else if (a.mots[0] == "alt+enter")
+         EvenementTouche(m.jeu_, Touche::PleinEcran);
+       else
+         return std::nullopt;
+       return Ok();
+     }},
+    {"state", 0, 0, false, "state takes no argument",
+     [](ModeControle& m, const Arguments&) -> std::optional<std::string> {
+       return EtatJson(m.jeu_).dump(-1, ' ', false, json::error_handler_t::replace);
+     }},
+    {"shot", 0, 0, true, "shot takes a file path",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       if (a.ligne.empty()) return std::nullopt;
+       if (!m.jeu_.affichage->Capture(a.ligne)) return Erreur("no frame could be written");
+       return Ok();
+     }},
+    // Whatever follows is not looked at.
+    {"quit", 0, TOUS, false, nullptr,
+     [](ModeControle& m, const Arguments&) -> std::optional<std::string> {
+       m.termine_ = true;
+       m.jeu_.jeuEnCours = false;
+       return Ok();
+     }},
+};
+
 std::string ModeControle::Execute(const std::string& ligne) {
   // A comment (the head of a recorded session) is read and not answered.
   if (!ligne.empty() && ligne[0] == '#') return {};
   std::istringstream in(ligne);
-  std::string commande;
-  in >> commande;
-  if (commande == "step") {
-    long n = 1;
-    double dt = 1.0 / 60.0;
-    std::string a, b, reste;
-    in >> a >> b >> reste;
-    const bool ok = reste.empty() && (a.empty() || LitNombre(a, n)) &&
-                    (b.empty() || LitNombre(b, dt)) && n >= 0 && n <= 100000000 && dt >= 0 &&
-                    dt <= 3600;
-    if (!ok) return Erreur("step takes a frame count and a duration in seconds");
-    return Pas(n, dt);
-  }
-  if (commande == "mouse") {
-    double x = 0, y = 0;
-    if (!LitArguments(in, x, y) || !std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6 ||
-        std::fabs(y) > 1e6)
-      return Erreur("mouse takes two coordinates");
-    EvenementSouris(jeu_, x, y);
-    return Ok();
-  }
-  if (commande == "click") {
-    if (!LitArguments(in)) return Erreur("click takes no argument");
-    EvenementClic(jeu_);
-    return Ok();
-  }
-  if (commande == "focus") {
-    int f = 0;
-    if (!LitArguments(in, f) || (f != 0 && f != 1)) return Erreur("focus takes 0 or 1");
-    if (f == 1) {
-      EvenementFocusGagne(jeu_);
-    } else if (!jeu_.attenteFocus) {
-      // The wait of a lost focus reads the next commands itself, answering each.
-      sortie_ << Ok() << '\n' << std::flush;
-      EvenementFocusPerdu(jeu_);
-      return {};
+  std::string nom;
+  in >> nom;
+  if (nom.empty()) return Erreur("empty command");
+  for (const Commande& c : COMMANDES) {
+    if (nom != c.nom) continue;
+    Arguments a;
+    if (c.ligne) {
+      std::getline(in >> std::ws, a.ligne);
     } else {
-      jeu_.fenetreActive = false;
+      for (std::string mot; a.mots.size() <= c.motsMax && in >> mot;) a.mots.push_back(mot);
+      if (a.mots.size() < c.motsMin || a.mots.size() > c.motsMax) return Erreur(c.erreur);
     }
-    return Ok();
+    const std::optional<std::string> reponse = c.execute(*this, a);
+    return reponse ? *reponse : Erreur(c.erreur);
   }
-  if (commande == "key") {
-    std::string nom;
-    if (!LitArguments(in, nom)) return Erreur("key takes f12 or alt+enter");
-    if (nom == "f12")
-      EvenementTouche(jeu_, Touche::Capture);
-    else if (nom == "alt+enter")
-      EvenementTouche(jeu_, Touche::PleinEcran);
-    else
-      return Erreur("key takes f12 or alt+enter");
-    return Ok();
-  }
-  if (commande == "state") {
-    if (!LitArguments(in)) return Erreur("state takes no argument");
-    return EtatJson(jeu_).dump(-1, ' ', false, json::error_handler_t::replace);
-  }
-  if (commande == "shot") {
-    std::string chemin;
-    std::getline(in >> std::ws, chemin);
-    if (chemin.empty()) return Erreur("shot takes a file path");
-    if (!jeu_.affichage->Capture(chemin)) return Erreur("no frame could be written");
-    return Ok();
-  }
-  if (commande == "quit") {
-    termine_ = true;
-    jeu_.jeuEnCours = false;
-    return Ok();
-  }
-  if (commande.empty()) return Erreur("empty command");
-  return Erreur("unknown command: " + commande);
+  return Erreur("unknown command: " + nom);
 }
 
 void ModeControle::TraiteEvenements(Jeu&) {}

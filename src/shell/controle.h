@@ -34,6 +34,10 @@ class ModeControle : public Fenetre {
   bool Termine() const { return termine_; }
 
  private:
+  // The commands, one table (controle.cpp).
+  struct Commande;
+  static const Commande COMMANDES[];
+
   bool LitEtExecute();
   std::string Pas(long n, double dt);
 

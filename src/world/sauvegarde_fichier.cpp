@@ -11,14 +11,23 @@ namespace vash {
 
 namespace {
 
+// The save is walked once, by Champs below, with one of two archives: the writer appends each
+// field, the reader fills it and checks it. A field listed there is written and read alike.
+
 // Appends the fields of one record after another; a record starts on its 32000-byte boundary.
 class Ecrivain {
  public:
+  static constexpr bool LECTURE = false;
+  template <class T>
+  using Acces = const T&;
+
   void Enregistrement(size_t numero) {
+    deborde_ = Deborde();
     debut_ = (numero - 1) * TAILLE_ENREGISTREMENT;
     octets.resize(debut_, '\0');
   }
-  bool Deborde() const { return octets.size() - debut_ > TAILLE_ENREGISTREMENT; }
+  // A record has outgrown its 32000 bytes.
+  bool Deborde() const { return deborde_ || octets.size() - debut_ > TAILLE_ENREGISTREMENT; }
 
   void Entier(Integer v) { Brut(uint16_t(v), 2); }
   void Long_(Long v) { Brut(uint32_t(v), 4); }
@@ -32,11 +41,15 @@ class Ecrivain {
     Brut(uint16_t(t.size()), 2);
     octets += t;
   }
-  void Objet_(const Objet& o) {
-    Entier(o.genre);
-    Entier(o.numero);
-    Entier(o.porte);
-  }
+  // A number of the layout that the reader requires.
+  void Constante(Integer v) { Entier(v); }
+  void Constante(Long v) { Long_(v); }
+  // A number of the layout that the reader skips.
+  void Reserve(Integer v) { Entier(v); }
+  void Reserve(Long v) { Long_(v); }
+  template <class T>
+  void Dimensionne(const std::vector<T>&, Long) {}
+  void Exige(bool) {}
 
   std::string octets;
 
@@ -45,11 +58,16 @@ class Ecrivain {
     for (int i = 0; i < n; ++i) octets.push_back(char((v >> (8 * i)) & 0xFF));
   }
   size_t debut_ = 0;
+  bool deborde_ = false;
 };
 
 // Reads the fields of one record; any read past the record or past the file's end fails.
 class Lecteur {
  public:
+  static constexpr bool LECTURE = true;
+  template <class T>
+  using Acces = T&;
+
   explicit Lecteur(const std::string& octets) : octets_(octets) {}
   void Enregistrement(size_t numero) {
     pos_ = (numero - 1) * TAILLE_ENREGISTREMENT;
@@ -57,31 +75,31 @@ class Lecteur {
     if (pos_ > octets_.size()) ok = false;
   }
 
-  Integer Entier() { return Integer(Brut(2)); }
-  Long Long_() { return Long(uint32_t(Brut(4))); }
-  Byte Octet() { return Byte(Brut(1)); }
-  double Reel() {
+  void Entier(Integer& v) { v = Integer(Brut(2)); }
+  void Long_(Long& v) { v = Long(uint32_t(Brut(4))); }
+  void Octet(Byte& v) { v = Byte(Brut(1)); }
+  void Reel(double& v) {
     const uint64_t b = Brut(8);
-    double v = 0;
     std::memcpy(&v, &b, 8);
-    return v;
   }
-  std::string Texte() {
+  void Texte(std::string& t) {
     const size_t n = size_t(uint16_t(Brut(2)));
     if (!ok || pos_ + n > fin_) {
       ok = false;
-      return {};
+      t.clear();
+      return;
     }
-    std::string t = octets_.substr(pos_, n);
+    t = octets_.substr(pos_, n);
     pos_ += n;
-    return t;
   }
-  Objet Objet_() {
-    Objet o;
-    o.genre = Entier();
-    o.numero = Entier();
-    o.porte = Entier();
-    return o;
+  void Constante(Integer v) { Exige(Integer(Brut(2)) == v); }
+  void Constante(Long v) { Exige(Long(uint32_t(Brut(4))) == v); }
+  void Reserve(Integer) { Brut(2); }
+  void Reserve(Long) { Brut(4); }
+  // A table read whole: its size was read and checked just before.
+  template <class T>
+  void Dimensionne(std::vector<T>& v, Long n) {
+    v.assign(ok ? size_t(n) : 0, T{});
   }
   // Marks the file unsound unless `condition` holds.
   void Exige(bool condition) { ok = ok && condition; }
@@ -104,6 +122,10 @@ class Lecteur {
   size_t fin_ = 0;
 };
 
+// A record as the archive sees it: read-only when written, filled when read.
+template <class A, class T>
+using Acces = typename A::template Acces<T>;
+
 bool Entre(int v, int bas, int haut) {
   return v >= bas && v <= haut;
 }
@@ -116,124 +138,132 @@ bool ObjetSain(const Objet& o) {
   return true;
 }
 
-void EcritJoueur(Ecrivain& e, const EtatJoueur& j) {
-  for (Integer v :
-       {j.clef1, j.clef2, j.pretresVaincus, j.etapeAstrale, j.compteurFinDialogue, j.salleX,
-        j.salleY, j.salleChargeeX, j.salleChargeeY, j.zoneCourante, j.personnageChoisi})
-    e.Entier(v);
-  for (Long v : {j.moral, j.courage, j.intellect, j.confiance, j.moralMax, j.courageMax,
-                 j.intellectMax, j.confianceMax, Long(0), Long(0)})
-    e.Long_(v);
-  e.Entier(1);  // one dimension
-  e.Long_(Long(j.inventaire.size()));
-  e.Long_(0);  // lower bound
-  for (const Objet& o : j.inventaire) e.Objet_(o);
-  e.Entier(j.nbObjets);
-  e.Entier(0);
+template <class A>
+void Champs(A& a, Acces<A, Objet> o) {
+  a.Entier(o.genre);
+  a.Entier(o.numero);
+  a.Entier(o.porte);
 }
 
-void LitJoueur(Lecteur& l, EtatJoueur& j) {
-  for (Integer* v :
+template <class A>
+void Champs(A& a, Acces<A, EtatJoueur> j) {
+  for (auto* v :
        {&j.clef1, &j.clef2, &j.pretresVaincus, &j.etapeAstrale, &j.compteurFinDialogue, &j.salleX,
         &j.salleY, &j.salleChargeeX, &j.salleChargeeY, &j.zoneCourante, &j.personnageChoisi})
-    *v = l.Entier();
-  for (Long* v : {&j.moral, &j.courage, &j.intellect, &j.confiance, &j.moralMax, &j.courageMax,
+    a.Entier(*v);
+  for (auto* v : {&j.moral, &j.courage, &j.intellect, &j.confiance, &j.moralMax, &j.courageMax,
                   &j.intellectMax, &j.confianceMax})
-    *v = l.Long_();
-  l.Long_();
-  l.Long_();
-  l.Exige(l.Entier() == 1);
-  const Long nombre = l.Long_();
-  l.Exige(l.Long_() == 0);
-  l.Exige(Entre(nombre, 0, int(MAX_OBJETS)));
-  j.inventaire.clear();
-  for (Long k = 0; l.ok && k < nombre; ++k) {
-    j.inventaire.push_back(l.Objet_());
-    l.Exige(ObjetSain(j.inventaire.back()));
+    a.Long_(*v);
+  a.Reserve(Long{0});
+  a.Reserve(Long{0});
+  // The inventory is an array of one dimension: its size, then its lower bound.
+  a.Constante(Integer{1});
+  Long nombre = Long(j.inventaire.size());
+  a.Long_(nombre);
+  a.Constante(Long{0});
+  a.Exige(Entre(nombre, 0, int(MAX_OBJETS)));
+  a.Dimensionne(j.inventaire, nombre);
+  for (auto& o : j.inventaire) {
+    Champs(a, o);
+    a.Exige(ObjetSain(o));
   }
-  j.nbObjets = l.Entier();
-  l.Entier();
-  l.Exige(Entre(j.nbObjets, 0, nombre));
-  l.Exige(Entre(j.zoneCourante, 0, NB_ZONES) && Entre(j.salleX, 1, 4) && Entre(j.salleY, 1, 4));
-  l.Exige(Entre(j.salleChargeeX, 0, 4) && Entre(j.salleChargeeY, 0, 4));
+  a.Entier(j.nbObjets);
+  a.Reserve(Integer{0});
+  a.Exige(Entre(j.nbObjets, 0, nombre));
+  a.Exige(Entre(j.zoneCourante, 0, NB_ZONES) && Entre(j.salleX, 1, 4) && Entre(j.salleY, 1, 4));
+  a.Exige(Entre(j.salleChargeeX, 0, 4) && Entre(j.salleChargeeY, 0, 4));
 }
 
-void EcritTransition(Ecrivain& e, const EtatTransition& t) {
-  e.Reel(t.luminosite);
-  e.Entier(t.transitionRetour);
-  e.Entier(t.transitionAction);
-  e.Reel(t.vitesseTransition);
-  e.Long_(t.typeTransition);
-  e.Entier(t.transitionInversee);
-}
-
-void LitTransition(Lecteur& l, EtatTransition& t) {
-  t.luminosite = l.Reel();
-  t.transitionRetour = l.Entier();
-  t.transitionAction = l.Entier();
-  t.vitesseTransition = l.Reel();
-  t.typeTransition = l.Long_();
-  t.transitionInversee = l.Entier();
-  l.Exige(std::isfinite(t.luminosite));
+template <class A>
+void Champs(A& a, Acces<A, EtatTransition> t) {
+  a.Reel(t.luminosite);
+  a.Entier(t.transitionRetour);
+  a.Entier(t.transitionAction);
+  a.Reel(t.vitesseTransition);
+  a.Long_(t.typeTransition);
+  a.Entier(t.transitionInversee);
+  a.Exige(std::isfinite(t.luminosite));
   // The game never writes such a speed; a fade that never moves would keep the screen black.
-  if (!(t.vitesseTransition > 0) || !std::isfinite(t.vitesseTransition)) t.vitesseTransition = 0.5;
+  if constexpr (A::LECTURE) {
+    if (!(t.vitesseTransition > 0) || !std::isfinite(t.vitesseTransition))
+      t.vitesseTransition = 0.5;
+  }
 }
 
-void EcritSalle(Ecrivain& e, const Salle& s) {
-  e.Texte(s.nom);
-  e.Entier(s.contenu);
-  e.Entier(s.espece);
-  e.Octet(s.reserve);
-  e.Texte(s.inscription);
-  e.Entier(s.imageInscription);
-  e.Octet(s.panorama);
-  e.Objet_(s.coffre);
-  e.Entier(s.imageCoffre);
-  e.Entier(s.visitee);
-  e.Entier(s.passageEst);
-  e.Entier(s.passageOuest);
-  e.Entier(s.passageNord);
-  e.Entier(s.passageSud);
-  e.Entier(s.ascenseur);
-  e.Entier(s.destinationForcee);
+template <class A>
+void Champs(A& a, Acces<A, Espece> e) {
+  a.Entier(e.force);
+  a.Entier(e.faiblesse);
+  a.Entier(e.niveau);
+  a.Texte(e.nom);
+  a.Texte(e.masque);
+  a.Exige(Entre(e.force, 0, 3) && Entre(e.faiblesse, 0, 3));
 }
 
-void LitSalle(Lecteur& l, Salle& s) {
-  s.nom = l.Texte();
-  s.contenu = l.Entier();
-  s.espece = l.Entier();
-  s.reserve = l.Octet();
-  s.inscription = l.Texte();
-  s.imageInscription = l.Entier();
-  s.panorama = l.Octet();
-  s.coffre = l.Objet_();
-  s.imageCoffre = l.Entier();
-  s.visitee = l.Entier();
-  s.passageEst = l.Entier();
-  s.passageOuest = l.Entier();
-  s.passageNord = l.Entier();
-  s.passageSud = l.Entier();
-  s.ascenseur = l.Entier();
-  s.destinationForcee = l.Entier();
-  l.Exige(Entre(s.contenu, Contenu::Rien, Contenu::Personnage) && Entre(s.espece, -1, 14) &&
+template <class A>
+void Champs(A& a, Acces<A, Drogue> d) {
+  a.Texte(d.nom);
+  for (auto* v :
+       {&d.voieBonne, &d.voieMauvaise, &d.voieNeutre, &d.voieMax, &d.attribut, &d.attributMax}) {
+    a.Entier(*v);
+    a.Exige(Entre(*v, 0, 3));
+  }
+  a.Entier(d.dose);
+  a.Entier(d.ordreAstral);
+  a.Entier(d.astrale);
+}
+
+template <class A>
+void Champs(A& a, Acces<A, Salle> s) {
+  a.Texte(s.nom);
+  a.Entier(s.contenu);
+  a.Entier(s.espece);
+  a.Octet(s.reserve);
+  a.Texte(s.inscription);
+  a.Entier(s.imageInscription);
+  a.Octet(s.panorama);
+  Champs(a, s.coffre);
+  a.Entier(s.imageCoffre);
+  a.Entier(s.visitee);
+  a.Entier(s.passageEst);
+  a.Entier(s.passageOuest);
+  a.Entier(s.passageNord);
+  a.Entier(s.passageSud);
+  a.Entier(s.ascenseur);
+  a.Entier(s.destinationForcee);
+  a.Exige(Entre(s.contenu, Contenu::Rien, Contenu::Personnage) && Entre(s.espece, -1, 14) &&
           ObjetSain(s.coffre));
-  l.Exige(Entre(s.ascenseur, 0, NB_ZONES) && Entre(s.destinationForcee, 0, NB_ZONES));
+  a.Exige(Entre(s.ascenseur, 0, NB_ZONES) && Entre(s.destinationForcee, 0, NB_ZONES));
 }
 
 // The cells go row after row: x varies fastest.
-void EcritZone(Ecrivain& e, const Zone& z) {
+template <class A>
+void Champs(A& a, Acces<A, Zone> z) {
   for (int y = 0; y <= 5; ++y)
-    for (int x = 0; x <= 5; ++x) EcritSalle(e, z.salle(x, y));
-  e.Entier(z.accueil);
-  e.Entier(z.guide);
+    for (int x = 0; x <= 5; ++x) Champs(a, z.salle(x, y));
+  a.Entier(z.accueil);
+  a.Entier(z.guide);
+  a.Exige(Entre(z.guide, 0, 7));
 }
 
-void LitZone(Lecteur& l, Zone& z) {
-  for (int y = 0; y <= 5; ++y)
-    for (int x = 0; x <= 5; ++x) LitSalle(l, z.salle(x, y));
-  z.accueil = l.Entier();
-  z.guide = l.Entier();
-  l.Exige(Entre(z.guide, 0, 7));
+// The whole file, record after record: the running game when written, a Sauvegarde when read.
+template <class A, class J>
+void Fichier(A& a, J& jeu) {
+  a.Enregistrement(1);
+  Champs(a, jeu.joueur);
+  a.Enregistrement(2);
+  a.Entier(jeu.modeJeu);
+  a.Exige(Entre(jeu.modeJeu, Mode::Aucun, Mode::Fin));
+  a.Enregistrement(3);
+  Champs(a, jeu.transition);
+  a.Enregistrement(4);
+  for (auto& e : jeu.especes) Champs(a, e);
+  a.Enregistrement(5);
+  for (auto& d : jeu.drogues) Champs(a, d);
+  for (int z = 1; z <= NB_ZONES; ++z) {
+    a.Enregistrement(size_t(5 + z));
+    Champs(a, jeu.zones[size_t(z)]);
+  }
 }
 
 }  // namespace
@@ -241,76 +271,15 @@ void LitZone(Lecteur& l, Zone& z) {
 std::optional<std::string> EcritSauvegarde(const Jeu& jeu) {
   Ecrivain e;
   e.octets.reserve(NB_ENREGISTREMENTS * TAILLE_ENREGISTREMENT);
-  bool deborde = false;
-  auto fin = [&] { deborde = deborde || e.Deborde(); };
-  e.Enregistrement(1);
-  EcritJoueur(e, jeu.joueur);
-  fin();
-  e.Enregistrement(2);
-  e.Entier(jeu.modeJeu);
-  e.Enregistrement(3);
-  EcritTransition(e, jeu.transition);
-  e.Enregistrement(4);
-  for (const Espece& s : jeu.especes) {
-    e.Entier(s.force);
-    e.Entier(s.faiblesse);
-    e.Entier(s.niveau);
-    e.Texte(s.nom);
-    e.Texte(s.masque);
-  }
-  fin();
-  e.Enregistrement(5);
-  for (const Drogue& d : jeu.drogues) {
-    e.Texte(d.nom);
-    for (Integer v : {d.voieBonne, d.voieMauvaise, d.voieNeutre, d.voieMax, d.attribut,
-                      d.attributMax, d.dose, d.ordreAstral, d.astrale})
-      e.Entier(v);
-  }
-  fin();
-  for (int z = 1; z <= NB_ZONES; ++z) {
-    e.Enregistrement(size_t(5 + z));
-    EcritZone(e, jeu.zones[size_t(z)]);
-    fin();
-  }
-  if (deborde) return std::nullopt;
+  Fichier(e, jeu);
+  if (e.Deborde()) return std::nullopt;
   return std::move(e.octets);
 }
 
 std::unique_ptr<Sauvegarde> LitSauvegarde(const std::string& octets) {
   auto s = std::make_unique<Sauvegarde>();
   Lecteur l(octets);
-  l.Enregistrement(1);
-  LitJoueur(l, s->joueur);
-  l.Enregistrement(2);
-  s->modeJeu = l.Entier();
-  l.Exige(Entre(s->modeJeu, Mode::Aucun, Mode::Fin));
-  l.Enregistrement(3);
-  LitTransition(l, s->transition);
-  l.Enregistrement(4);
-  for (Espece& e : s->especes) {
-    e.force = l.Entier();
-    e.faiblesse = l.Entier();
-    e.niveau = l.Entier();
-    e.nom = l.Texte();
-    e.masque = l.Texte();
-    l.Exige(Entre(e.force, 0, 3) && Entre(e.faiblesse, 0, 3));
-  }
-  l.Enregistrement(5);
-  for (Drogue& d : s->drogues) {
-    d.nom = l.Texte();
-    for (Integer* v :
-         {&d.voieBonne, &d.voieMauvaise, &d.voieNeutre, &d.voieMax, &d.attribut, &d.attributMax}) {
-      *v = l.Entier();
-      l.Exige(Entre(*v, 0, 3));
-    }
-    d.dose = l.Entier();
-    d.ordreAstral = l.Entier();
-    d.astrale = l.Entier();
-  }
-  for (int z = 1; l.ok && z <= NB_ZONES; ++z) {
-    l.Enregistrement(size_t(5 + z));
-    LitZone(l, s->zones[size_t(z)]);
-  }
+  Fichier(l, *s);
   if (!l.ok) return nullptr;
   return s;
 }

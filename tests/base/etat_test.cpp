@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "base/cp1252.h"
 #include "base/jeu.h"
@@ -54,6 +55,36 @@ TEST(Textes, Cp1252RoundTripsThroughUtf8) {
   EXPECT_EQ(Cp1252DepuisUtf8(utf8), cp);
   EXPECT_EQ(Cp1252DepuisUtf8("\xE2\x86\x92"), "?");  // no code in the code page
   EXPECT_EQ(MajusculesAscii("Zombie maudit \xE9"), "ZOMBIE MAUDIT \xE9");
+}
+
+// Every code the page uses comes back whole through UTF-8; the data generator's voice lines take
+// the exact conversion, which refuses what the page cannot hold instead of writing '?'.
+TEST(Textes, EveryCp1252CodeComesBackExactly) {
+  for (int c = 0; c < 256; ++c) {
+    const std::string octet(1, char(c));
+    const bool inutilise = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+    EXPECT_EQ(PointDeCodeCp1252(uint8_t(c)) == 0xFFFD, inutilise) << c;
+    const std::optional<std::string> retour = Cp1252ExactDepuisUtf8(Utf8DepuisCp1252(octet));
+    EXPECT_EQ(retour, inutilise ? std::nullopt : std::optional(octet)) << c;
+  }
+  for (auto [octet, point] : {std::pair{0x80, 0x20AC},
+                              {0x8C, 0x152},
+                              {0x92, 0x2019},
+                              {0x9C, 0x153},
+                              {0x9F, 0x178},
+                              {0xE9, 0xE9}})
+    EXPECT_EQ(PointDeCodeCp1252(uint8_t(octet)), uint32_t(point)) << octet;
+  const struct {
+    const char* utf8;
+    std::optional<std::string> cp1252;
+  } cas[] = {
+      {"C\xC5\x93ur \xE2\x80\x94 \xE2\x80\x98o\xE2\x80\x99", "C\x9Cur \x97 \x91o\x92"},
+      {"\xE2\x86\x92", std::nullopt},  // no code in the page
+      {"o\xC3", std::nullopt},         // cut short
+      {"\xC3o", std::nullopt},         // no continuation byte
+      {"\xA9", std::nullopt},          // starts no character
+  };
+  for (const auto& c : cas) EXPECT_EQ(Cp1252ExactDepuisUtf8(c.utf8), c.cp1252) << c.utf8;
 }
 
 }  // namespace

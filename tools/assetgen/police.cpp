@@ -5,10 +5,12 @@
 #include <stb_truetype.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "generateurs.h"
 #include "image.h"
 
@@ -18,16 +20,11 @@ namespace {
 
 constexpr int kCaseL = 12, kCaseH = 32;
 
-// Unicode of the Windows-1252 codes 0x80..0x9F (0 where the code is unused).
-const int kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
+// The character drawn in a code's cell: none for the control codes and the unused codes.
 int Unicode(int code) {
   if (code < 32 || code == 127) return 0;
-  if (code >= 0x80 && code < 0xA0) return kCp1252[code - 0x80];
-  return code;
+  const uint32_t u = PointDeCodeCp1252(static_cast<unsigned char>(code));
+  return u == 0xFFFD ? 0 : static_cast<int>(u);
 }
 
 void Police(const Contexte& c) {

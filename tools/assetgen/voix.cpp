@@ -3,10 +3,12 @@
 // holds the same files in English, spoken by espeak-ng's English voice with the same faces and
 // the same echo. The text files are Windows-1252, as the game shows them.
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "dsp.h"
 #include "generateurs.h"
 #include "voix_textes.h"
@@ -53,54 +55,11 @@ const Langue kLangues[] = {
     {"en", "en/voice", &Replique::en, &Reglage::en},
 };
 
-// UTF-8 to Windows-1252; throws on a character the code page lacks.
+// UTF-8 to Windows-1252, as the game shows it; a character the code page lacks stops the build.
 std::string Cp1252(const std::string& utf8) {
-  std::string r;
-  for (size_t i = 0; i < utf8.size();) {
-    unsigned char c = utf8[i];
-    unsigned u;
-    int n;
-    if (c < 0x80)
-      u = c, n = 1;
-    else if ((c & 0xE0) == 0xC0)
-      u = c & 0x1F, n = 2;
-    else if ((c & 0xF0) == 0xE0)
-      u = c & 0x0F, n = 3;
-    else
-      u = c & 0x07, n = 4;
-    for (int k = 1; k < n; ++k) u = (u << 6) | (utf8[i + k] & 0x3F);
-    i += n;
-    if (u < 0x80 || (u >= 0xA0 && u < 0x100)) {
-      r += static_cast<char>(u);
-      continue;
-    }
-    switch (u) {
-      case 0x0152:
-        r += '\x8C';
-        break;
-      case 0x0153:
-        r += '\x9C';
-        break;
-      case 0x2019:
-        r += '\x92';
-        break;
-      case 0x2026:
-        r += '\x85';
-        break;
-      case 0x2013:
-        r += '\x96';
-        break;
-      case 0x2014:
-        r += '\x97';
-        break;
-      case 0x20AC:
-        r += '\x80';
-        break;
-      default:
-        throw std::runtime_error("character outside Windows-1252 in a voice line");
-    }
-  }
-  return r;
+  std::optional<std::string> texte = Cp1252ExactDepuisUtf8(utf8);
+  if (!texte) throw std::runtime_error("character outside Windows-1252 in a voice line: " + utf8);
+  return *texte;
 }
 
 // The message area shows 6 lines of 41 characters and breaks lines wherever they are full: the
