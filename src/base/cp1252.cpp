@@ -9,7 +9,7 @@ namespace vash {
 namespace {
 
 // Code points of 0x80..0x9F; 0 where Windows-1252 has no character.
-constexpr std::array<uint16_t, 32> kPlage80 = {
+constexpr std::array<uint16_t, 32> PLAGE_80 = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -30,8 +30,8 @@ void AjouteUtf8(std::string& s, uint32_t cp) {
 // The byte of a code point; nothing when the code page lacks it.
 std::optional<char> OctetCp1252(uint32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
-  for (size_t i = 0; i < kPlage80.size(); ++i)
-    if (kPlage80[i] == cp) return char(0x80 + i);
+  for (size_t i = 0; i < PLAGE_80.size(); ++i)
+    if (PLAGE_80[i] == cp) return char(0x80 + i);
   return std::nullopt;
 }
 
@@ -61,7 +61,7 @@ std::string Convertit(const std::string& texte, bool& complet) {
 }  // namespace
 
 uint32_t PointDeCodeCp1252(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0) return kPlage80[c - 0x80] ? kPlage80[c - 0x80] : 0xFFFD;
+  if (c >= 0x80 && c < 0xA0) return PLAGE_80[c - 0x80] ? PLAGE_80[c - 0x80] : 0xFFFD;
   return c;
 }
 

@@ -9,6 +9,14 @@
 
 namespace vash {
 
+// Texture slots 0..400; a character's pictures 0..30.
+constexpr size_t NB_TEXTURES = 401;
+constexpr size_t NB_IMAGES_PERSO = 31;
+
+}  // namespace vash
+
+namespace vash {
+
 struct CouchePlasma {
   double clarte = 0;
   double vitesse = 0;
@@ -24,8 +32,8 @@ struct EtatGraphique {
   Integer profondeurEcran = 32;
   Single luminositeTexte = 0.5f;
 
-  std::array<TextureP, 401> textures{};
-  std::array<TextureP, 31> texturesPerso{};
+  std::array<TextureP, NB_TEXTURES> textures{};
+  std::array<TextureP, NB_IMAGES_PERSO> texturesPerso{};
   std::array<TextureP, 4> texturesFlamme{};
   TextureP texturePlasma;
   TextureP textureTunnel;

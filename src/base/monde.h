@@ -73,12 +73,15 @@ struct Drogue {
 };
 
 constexpr int NB_ZONES = 102;
+// Species 0..14 (13 and 14 are the black priests), drugs 0..100.
+constexpr size_t NB_ESPECES = 15;
+constexpr size_t NB_DROGUES = 101;
 
 // The world tables as the game holds them. `zones` is indexed 1..102 (entry 0 is never used).
 struct EtatMonde {
   std::vector<Zone> zones = std::vector<Zone>(NB_ZONES + 1);
-  std::array<Espece, 15> especes{};
-  std::array<Drogue, 101> drogues{};
+  std::array<Espece, NB_ESPECES> especes{};
+  std::array<Drogue, NB_DROGUES> drogues{};
   Single niveauBase = 5.0f;
   std::array<std::array<Integer, 7>, 7> accessible{};  // accessible[x][y]
 };

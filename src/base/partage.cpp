@@ -19,6 +19,27 @@ void AjouteFlash(Jeu& jeu, double r, double g, double b) {
   jeu.flashCibleBleu += b;
 }
 
+namespace {
+
+const Espece* EspeceNumero(const Jeu& jeu, Integer espece) {
+  if (espece < 0 || size_t(espece) >= jeu.especes.size()) return nullptr;
+  return &jeu.especes[size_t(espece)];
+}
+
+}  // namespace
+
+const std::string& NomDeLEspece(const Jeu& jeu, Integer espece) {
+  static const std::string aucun;
+  const Espece* e = EspeceNumero(jeu, espece);
+  return e ? e->nom : aucun;
+}
+
+const std::string& MasqueDeLEspece(const Jeu& jeu, Integer espece) {
+  static const std::string aucun;
+  const Espece* e = EspeceNumero(jeu, espece);
+  return e ? e->masque : aucun;
+}
+
 double Temps(Jeu& jeu) {
   return double(jeu.horloge->Millisecondes()) / 1000.0;
 }

@@ -142,11 +142,6 @@ void PrisDElan(Jeu& jeu, Personnages& p) {
   p.etat = Cycle::Elan;
 }
 
-std::string NomEspece(const Jeu& jeu, Integer espece) {
-  if (espece < 0 || size_t(espece) >= jeu.especes.size()) return "";
-  return jeu.especes[size_t(espece)].nom;
-}
-
 bool JoueurAbattu(const EtatJoueur& j) {
   return j.moral <= 0 || j.intellect <= 0 || j.courage <= 0 || j.confiance <= 0;
 }
@@ -166,7 +161,7 @@ void Coup(Jeu& jeu, Personnages& p) {
   const Cible& c = CibleDe(p);
   const double v = p.*c.force;
   jeu.messageCourant =
-      Formate(Traduit(jeu.langue, c.modele), {NomEspece(jeu, espece), EcritValeur(v)});
+      Formate(Traduit(jeu.langue, c.modele), {NomDeLEspece(jeu, espece), EcritValeur(v)});
   Long& attribut = Valeur(jeu.joueur, c.attribut);
   attribut = Long(std::nearbyint(double(attribut) - v));
   if (JoueurAbattu(jeu.joueur)) {

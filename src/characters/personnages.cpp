@@ -9,7 +9,7 @@ namespace vash {
 void Charger(Jeu& jeu) {
   const std::string dossier = "mutant/" + jeu.personnageCourant.repertoire;
   const NomsDossier noms = ListeDossier(jeu, dossier);
-  for (int n = 0; n <= 30; ++n) {
+  for (int n = 0; n < int(NB_IMAGES_PERSO); ++n) {
     const std::string chemin = CheminImage(jeu, dossier, "bmp", n, &noms);
     if (chemin == "NO") continue;  // the slot keeps the previous character's picture
     // Black keyed; the flame reads the silhouettes of pictures 0 to 2.

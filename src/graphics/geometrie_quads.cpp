@@ -121,7 +121,7 @@ bool RecadreAuxTexels(QuadTL& q, const InfoTexture& t) {
   return Coupe(q, x1, y1, x2, y2);
 }
 
-InfoTexture Eclaire(const Texture& t) {
+InfoTexture TexelsAllumes(const Texture& t) {
   InfoTexture info{t.largeur, t.hauteur, t.largeur, t.hauteur, -1, -1};
   for (int y = 0; y < t.hauteur; ++y) {
     const auto debut = t.pixels.begin() + ptrdiff_t(y) * t.largeur, fin = debut + t.largeur;

@@ -23,7 +23,7 @@ struct InfoTexture {
 };
 
 // A texture's size and the box of its texels that are not black.
-InfoTexture Eclaire(const Texture& t);
+InfoTexture TexelsAllumes(const Texture& t);
 
 // A colour whose red, green and blue are all 0 (alpha aside).
 bool Noir(uint32_t c);

@@ -27,7 +27,7 @@ bool GlAffichage::BeginScene() {
 }
 
 void GlAffichage::Clear() {
-  Vide();
+  DessineLot();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -36,7 +36,7 @@ void GlAffichage::Clear() {
 
 bool GlAffichage::Flip() {
   if (!contexte_) return false;
-  Vide();
+  DessineLot();
   SDL_GL_SwapWindow(fenetre_);
   presentee_.swap(image_);
   image_.clear();

@@ -13,8 +13,8 @@ bool GlAffichage::Capture(const std::string& cheminPng) {
   if (!contexte_ || dessinL_ <= 0 || presentee_.empty()) return false;
   // The presented buffer is gone: the frame is drawn once more from its recorded draws.
   Clear();
-  for (const Dessin& d : presentee_) Dessine(d);
-  Vide();
+  for (const Dessin& d : presentee_) AjouteAuLot(d);
+  DessineLot();
   glFinish();
   // The whole window, bars included.
   const int l = dessinL_, h = dessinH_;

@@ -64,7 +64,7 @@ void GlAffichage::DrawPrimitive(const QuadTL& q) {
   Coupe(etat_.tl, etat_.vue);
   if (!Recadre(etat_) || (etat_.blend && SansEffet(etat_.tl, etat_.src, etat_.dest))) return;
   image_.push_back(etat_);
-  Dessine(etat_);
+  AjouteAuLot(etat_);
 }
 
 void GlAffichage::DrawPrimitive(const QuadL& q) {
@@ -72,7 +72,7 @@ void GlAffichage::DrawPrimitive(const QuadL& q) {
   etat_.transforme = false;
   etat_.l = q;
   image_.push_back(etat_);
-  Dessine(etat_);
+  AjouteAuLot(etat_);
 }
 
 }  // namespace vash

@@ -85,10 +85,10 @@ class GlAffichage : public Affichage {
   bool CreeContexte();
   void DessineEtiquette();
   void Dimensionne(int largeurDessin, int hauteurDessin);
-  void Dessine(const Dessin& d);
+  void AjouteAuLot(const Dessin& d);
   void DessineEnRelief(const Dessin& d);
   void CreeRelief();
-  void Vide();
+  void DessineLot();
   void LibereInutilisees();
   void Supprime(std::vector<uint32_t>::iterator de, std::vector<uint32_t>::iterator a);
   struct Programme {

@@ -62,10 +62,10 @@ bool GlAffichage::MemeEtat(const Dessin& a, const Dessin& b) {
          std::equal(std::begin(a.vue), std::end(a.vue), std::begin(b.vue));
 }
 
-// Quads of the same state are gathered and drawn as one list of triangles: the text alone is
-// a few hundred quads a frame.
-void GlAffichage::Dessine(const Dessin& d) {
-  if (!lot_.empty() && !MemeEtat(etatLot_, d)) Vide();
+// Quads of the same state are gathered (AjouteAuLot) and drawn as one list of triangles
+// (DessineLot): the text alone is a few hundred quads a frame.
+void GlAffichage::AjouteAuLot(const Dessin& d) {
+  if (!lot_.empty() && !MemeEtat(etatLot_, d)) DessineLot();
   if (!d.transforme) {
     DessineEnRelief(d);
     return;
@@ -74,7 +74,7 @@ void GlAffichage::Dessine(const Dessin& d) {
   for (int i : {0, 1, 2, 2, 1, 3}) lot_.push_back(d.tl[size_t(i)]);
 }
 
-void GlAffichage::Vide() {
+void GlAffichage::DessineLot() {
   if (lot_.empty()) return;
   // Without specular and with opaque colours, a quad is a plain product (alpha stays 1).
   const bool produit = std::all_of(lot_.begin(), lot_.end(), [](const SommetTL& s) {

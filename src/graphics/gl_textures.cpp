@@ -31,7 +31,7 @@ const std::array<uint32_t, 65536>& Bgra565() {
 void GlAffichage::Televerse(Texture& t) {
   if (!contexte_ || t.largeur <= 0 || t.hauteur <= 0) return;
   if (t.pixels.size() != size_t(t.largeur) * size_t(t.hauteur)) return;  // no pixels to send
-  Vide();  // the quads waiting to be drawn may show this texture's old pixels
+  DessineLot();  // the quads waiting to be drawn may show this texture's old pixels
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
   if (nouvelle) {
@@ -63,7 +63,7 @@ void GlAffichage::Televerse(Texture& t) {
                    [&](uint16_t p) { return p != 0 ? table[p] : noir; });
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
   }
-  info = Eclaire(t);
+  info = TexelsAllumes(t);
 }
 
 // A new character's pictures replace the last one's: the textures released since the frame

@@ -1,4 +1,6 @@
-// Every action of the lists: its id, its text and what a click on its line does, declared once.
+// Every action of the lists: its id, its text and what a click on its line does. Three lines
+// are built elsewhere with other texts (construit_actions.cpp): the save slots' titles, their
+// "Retour", and the closing's "Quiter le jeu".
 #include "menus/catalogue_actions.h"
 
 #include <limits>
@@ -81,9 +83,8 @@ void MetMasque(Jeu& jeu, size_t i) {
   for (Objet& o : inv) o.porte = FAUX;
   inv[i].porte = VRAI;
   const Integer n = inv[i].numero;
-  const std::string masque =
-      n >= 0 && size_t(n) < jeu.especes.size() ? jeu.especes[size_t(n)].masque : std::string();
-  jeu.messageCourant = Formate(Traduit(jeu.langue, "Vous metez sur votre visage %s"), {masque});
+  jeu.messageCourant =
+      Formate(Traduit(jeu.langue, "Vous metez sur votre visage %s"), {MasqueDeLEspece(jeu, n)});
   AjouteFlash(jeu, 0.2, 0.2, 0.2);
   Sousmode(jeu, SousMode::Salle);
 }

@@ -8,6 +8,7 @@
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
+#include "base/partage.h"
 #include "menus/actions.h"
 #include "menus/catalogue_actions.h"
 #include "world/evenements_salle.h"
@@ -17,12 +18,6 @@
 namespace vash {
 
 namespace {
-
-const std::string& NomMasque(const Jeu& jeu, Integer numero) {
-  static const std::string aucun;
-  if (numero < 0 || size_t(numero) >= jeu.especes.size()) return aucun;
-  return jeu.especes[size_t(numero)].masque;
-}
 
 void Emplacements(Jeu& jeu, Long premierId, Long idRetour) {
   LitTitresSauvegardes(jeu);
@@ -73,30 +68,32 @@ void Masques(Jeu& jeu) {
   const auto& inv = jeu.joueur.inventaire;
   for (size_t i = 0; i < jeu.joueur.NbObjetsValides(); ++i)
     if (inv[i].genre == GenreObjet::Masque)
-      AjouteAction(jeu, NomMasque(jeu, inv[i].numero), Long(IdAction::Objet + i));
+      AjouteAction(jeu, MasqueDeLEspece(jeu, inv[i].numero), Long(IdAction::Objet + i));
   AjouteAction(jeu, IdAction::Retour);
   const std::optional<Integer> porte = MasquePorte(jeu);
   jeu.messageCourant = Formate(
       Traduit(jeu.langue,
               "Choissiez un masque à metre, le masque que vous portez actuellement est:  %s"),
-      {porte ? NomMasque(jeu, *porte) : std::string()});
+      {porte ? MasqueDeLEspece(jeu, *porte) : std::string()});
 }
 
 // One line per kind of drug: its dose count, and the dose at the highest inventory index.
 void Drogues(Jeu& jeu) {
-  std::array<int, 201> nombre{};
-  std::array<size_t, 201> dernier{};
+  std::array<int, NB_DROGUES> nombre{};
+  std::array<size_t, NB_DROGUES> dernier{};
   const auto& inv = jeu.joueur.inventaire;
   bool aucune = true;
   for (size_t i = 0; i < jeu.joueur.NbObjetsValides(); ++i) {
-    if (inv[i].genre != GenreObjet::Drogue || inv[i].numero < 0 || inv[i].numero > 200) continue;
+    if (inv[i].genre != GenreObjet::Drogue || inv[i].numero < 0 ||
+        size_t(inv[i].numero) >= NB_DROGUES)
+      continue;
     ++nombre[size_t(inv[i].numero)];
     dernier[size_t(inv[i].numero)] = i;
     aucune = false;
   }
   for (size_t d = 0; d < nombre.size(); ++d) {
     if (nombre[d] == 0) continue;
-    const std::string nom = d < jeu.drogues.size() ? jeu.drogues[d].nom : std::string();
+    const std::string& nom = jeu.drogues[d].nom;
     // TRANSLATORS: a line of the drug list: the number of doses, then the drug's name.
     AjouteAction(jeu, Formate(Traduit(jeu.langue, "(%s) %s"), {std::to_string(nombre[d]), nom}),
                  Long(IdAction::Objet + dernier[d]));

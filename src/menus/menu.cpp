@@ -71,7 +71,8 @@ void gere(Jeu& jeu, menu& m) {
   const float x2 = float(m.posX) + 256 * jeu.echelleX;
   const float y2 = float(m.posY) + 128 * jeu.echelleY;
   Affichage& a = *jeu.affichage;
-  a.SetTexture(jeu.textures[size_t(std::clamp<Integer>(m.numeroimage, 0, 400))].get());
+  a.SetTexture(
+      jeu.textures[size_t(std::clamp<Integer>(m.numeroimage, 0, Integer(NB_TEXTURES - 1)))].get());
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
   a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));

@@ -9,7 +9,8 @@ namespace vash {
 
 class Musique;
 
-// v in 0..100 to hundredths of a decibel.
+// The music's volume, 0..100, in hundredths of a decibel: 0.4 dB a step, from 0 dB at 100 down
+// to -40 dB at 0 (a scale of its own, gentler than the effects').
 long CentibelsMusique(double volume);
 
 bool TerminateEngine(Musique& musique);

@@ -13,7 +13,8 @@ class Audio;
 
 constexpr int NB_SONS = 201;  // slots 0..200
 
-// v in 0..100 to hundredths of a decibel.
+// An effect's or voice's volume, 0..100, in hundredths of a decibel: half a decibel a step, from
+// 0 dB at 100 down to -50 dB at 0.
 long CentibelsSon(double volume);
 // The number of seconds a voice file's header announces (0 when it cannot be read).
 double DureeVoix(const std::string& fichier);

@@ -60,7 +60,7 @@ std::string NomTrouve(Jeu& jeu, const Objet& o) {
     case GenreObjet::Drogue:
       return jeu.drogues[size_t(o.numero)].nom;
     case GenreObjet::Masque:
-      return jeu.especes[size_t(o.numero)].masque;
+      return MasqueDeLEspece(jeu, o.numero);
     case GenreObjet::Clef1:
       return Traduit(jeu.langue, "Clef XI823");
     case GenreObjet::Clef2:

@@ -44,7 +44,7 @@ bool DejaPris(const Jeu& jeu, int i, const std::string& texte, Champ champ) {
 void GenereEspeces(Jeu& jeu) {
   constexpr std::array<double, 15> facteurs = {0.5, 0.7, 1, 1.5, 2, 2.5, 3, 3.5,
                                                4,   4.5, 5, 5.5, 6, 6.5, 15};
-  for (int i = 0; i <= 14; ++i) {
+  for (int i = 0; i < int(NB_ESPECES); ++i) {
     Espece& e = jeu.especes[size_t(i)];
     // Computed in decimal tenths: 5 × 0.7 in binary is just under 3.5 and would round to 3.
     const double dixiemes = std::nearbyint(double(jeu.niveauBase) * facteurs[size_t(i)] * 10);

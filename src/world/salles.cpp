@@ -145,7 +145,7 @@ void EntrerSalle(Jeu& jeu) {
     jeu.textureSalle = ChargeImageCleNoire(jeu, "affi/cav" + std::to_string(s.imageInscription));
   } else if (s.contenu == Contenu::Coffre) {
     jeu.textureSalle = ChargeImageCleNoire(jeu, "coffres/coffre" + std::to_string(s.imageCoffre));
-  } else if (s.contenu == Contenu::Personnage && s.espece >= 0 && s.espece <= 14) {
+  } else if (s.contenu == Contenu::Personnage && s.espece >= 0 && size_t(s.espece) < NB_ESPECES) {
     PersonnageAttaque(jeu, s.espece);
   }
 }

@@ -133,8 +133,8 @@ bool Entre(int v, int bas, int haut) {
 // An entry of the inventory or a safe: its number must name a drug or a species.
 bool ObjetSain(const Objet& o) {
   if (!Entre(o.genre, GenreObjet::Vide, GenreObjet::Piege)) return false;
-  if (o.genre == 0) return Entre(o.numero, 0, 100);
-  if (o.genre == 1) return Entre(o.numero, 0, 14);
+  if (o.genre == GenreObjet::Drogue) return Entre(o.numero, 0, int(NB_DROGUES) - 1);
+  if (o.genre == GenreObjet::Masque) return Entre(o.numero, 0, int(NB_ESPECES) - 1);
   return true;
 }
 

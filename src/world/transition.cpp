@@ -12,12 +12,13 @@ namespace vash {
 
 namespace {
 
-// Each kind's speed and what it does at black; kinds not listed keep the previous speed and do
-// nothing.
+// Each kind's speed, what it does at black and whether the action list is rebuilt after it;
+// kinds not listed keep the previous speed and do nothing.
 struct Genre {
   Long type;
   double vitesse;
   void (*action)(Jeu&);
+  bool reconstruitActions = true;
 };
 
 // A kind that fades at the speed of the transition before it.
@@ -29,34 +30,18 @@ void VersExploration(Jeu& jeu) {
 }
 
 const Genre GENRES[] = {
-    {TypeTransition::Salle, 2.0,
-     [](Jeu& jeu) {
-       PrepareSalle(jeu);
-       ConstruitActions(jeu);
-     }},
-    {TypeTransition::Ascenseur, 0.5,
-     [](Jeu& jeu) {
-       PrendreAscenseur(jeu);
-       ConstruitActions(jeu);
-     }},
+    {TypeTransition::Salle, 2.0, PrepareSalle},
+    {TypeTransition::Ascenseur, 0.5, PrendreAscenseur},
     {TypeTransition::RetourSalle, 1.0,
      [](Jeu& jeu) {
        VersExploration(jeu);
        PrepareSalle(jeu);
-       ConstruitActions(jeu);
      }},
-    {TypeTransition::Quitter, 0.5, [](Jeu& jeu) { jeu.jeuEnCours = false; }},
-    {TypeTransition::RetourExploration, 2.0,
-     [](Jeu& jeu) {
-       VersExploration(jeu);
-       ConstruitActions(jeu);
-     }},
-    {TypeTransition::Chargement, VITESSE_PRECEDENTE,
-     [](Jeu& jeu) {
-       EntrerZone(jeu);
-       ConstruitActions(jeu);
-     }},
-    {TypeTransition::Mort, 0.1, [](Jeu& jeu) { NouvellePartie(jeu); }},
+    {TypeTransition::Quitter, 0.5, [](Jeu& jeu) { jeu.jeuEnCours = false; }, false},
+    {TypeTransition::RetourExploration, 2.0, VersExploration},
+    {TypeTransition::Chargement, VITESSE_PRECEDENTE, EntrerZone},
+    // A new game builds its own list.
+    {TypeTransition::Mort, 0.1, NouvellePartie, false},
 };
 
 const Genre* GenreDe(Long type) {
@@ -93,7 +78,10 @@ void GereTransition(Jeu& jeu) {
     // a kind-1 transition) must keep it, or the screen would stay black.
     t.transitionAction = FAUX;
     const Long kind = t.typeTransition;
-    if (const Genre* g = GenreDe(kind)) g->action(jeu);
+    if (const Genre* g = GenreDe(kind)) {
+      g->action(jeu);
+      if (g->reconstruitActions) ConstruitActions(jeu);
+    }
     if (kind == TypeTransition::Mort) return;
   }
   if (t.luminosite >= 1) {

@@ -30,7 +30,7 @@ Texture Noire(int l, int h, const std::vector<std::pair<int, int>>& allumes = {}
 }
 
 InfoTexture Info(int l, int h) {
-  return Eclaire(Noire(l, h, {{0, 0}}));
+  return TexelsAllumes(Noire(l, h, {{0, 0}}));
 }
 
 // What a straight quad covers and shows: its corners on the screen and in the texture.
@@ -158,7 +158,7 @@ TEST(GeometrieQuads, LitBoxOfATexture) {
            Cas{"the whole edge", {{0, 0}, {7, 7}}, 0, 0, 7, 7},
        }) {
     SCOPED_TRACE(c.nom);
-    const InfoTexture i = Eclaire(Noire(8, 8, c.allumes));
+    const InfoTexture i = TexelsAllumes(Noire(8, 8, c.allumes));
     EXPECT_EQ(i.largeur, 8);
     EXPECT_EQ(i.hauteur, 8);
     EXPECT_EQ(i.x1, c.x1);
@@ -166,7 +166,7 @@ TEST(GeometrieQuads, LitBoxOfATexture) {
     EXPECT_EQ(i.x2, c.x2);
     EXPECT_EQ(i.y2, c.y2);
   }
-  const InfoTexture noire = Eclaire(Noire(8, 8));
+  const InfoTexture noire = TexelsAllumes(Noire(8, 8));
   EXPECT_LT(noire.x2, noire.x1) << "an all black texture lights nothing";
 }
 
@@ -174,9 +174,9 @@ TEST(GeometrieQuads, AddedQuadsAreCutToTheirLitTexels) {
   // Texels 10..20 across and 30..40 down are lit; the cut keeps a texel more before and two
   // after, the reach of bilinear samples.
   std::vector<std::pair<int, int>> boite = {{10, 30}, {20, 40}};
-  const InfoTexture info = Eclaire(Noire(64, 64, boite));
-  const InfoTexture bord = Eclaire(Noire(64, 64, {{0, 30}, {20, 40}}));
-  const InfoTexture noire = Eclaire(Noire(64, 64));
+  const InfoTexture info = TexelsAllumes(Noire(64, 64, boite));
+  const InfoTexture bord = TexelsAllumes(Noire(64, 64, {{0, 30}, {20, 40}}));
+  const InfoTexture noire = TexelsAllumes(Noire(64, 64));
   const float u9 = 9 / 64.0f, u22 = 22 / 64.0f, v29 = 29 / 64.0f, v42 = 42 / 64.0f;
   struct Cas {
     std::string nom;

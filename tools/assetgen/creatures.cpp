@@ -22,7 +22,7 @@ struct Espece {
   bool cornes;
 };
 
-const Espece kEspeces[15] = {
+const Espece ESPECES[15] = {
     {Brute, Hex(0x6a7a4a), Hex(0x3a4a2a), Hex(0xffd040), 2, true},
     {Rodeur, Hex(0x8a7a9a), Hex(0x4a3a5a), Hex(0x80ff80), 2, false},
     {Tentacules, Hex(0x7a4a5a), Hex(0xb07080), Hex(0xfff0a0), 5, false},
@@ -323,7 +323,7 @@ void Traits(Image& im, const Espece& e, const Pose& p) {
 }
 
 void Creature(const Contexte& c, int n, int numero) {
-  const Espece& e = kEspeces[n];
+  const Espece& e = ESPECES[n];
   const uint32_t g = 500u + n * 101u;
   Pose p;
   p.leve = numero == 1 ? 1 : 0;

@@ -2,11 +2,12 @@
 # shared by every clone on this machine, else by running the generator and keeping its output
 # there. The key is the generator's sources, the font, the tools it calls and the compiler: a
 # change to any of them generates afresh. Arguments (-D): GENERATEUR, SOURCES (its folder),
-# SOURCES_JEU (the game's files it compiles in), JEU, STAMP, POLICE, OUTILS (the external
+# SOURCES_JEU (the game's files it compiles in, separated by |), JEU, STAMP, POLICE, OUTILS (the external
 # programs), COMPILATEUR. VASH_CACHE in the environment names the cache's folder (default:
 # $XDG_CACHE_HOME/vashmire, else ~/.cache/vashmire).
 cmake_minimum_required(VERSION 3.25)
 
+string(REPLACE "|" ";" SOURCES_JEU "${SOURCES_JEU}")
 file(GLOB sources ${SOURCES}/*.cpp ${SOURCES}/*.h ${SOURCES}/*.cmake ${SOURCES}/CMakeLists.txt)
 list(SORT sources)
 set(empreinte "${COMPILATEUR}\n")

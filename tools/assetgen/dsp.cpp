@@ -47,7 +47,7 @@ void Normalise(Signal& s, float crete) {
 }
 
 void Fondu(Signal& s, float debut, float fin) {
-  size_t a = static_cast<size_t>(debut * kFrequence), b = static_cast<size_t>(fin * kFrequence);
+  size_t a = static_cast<size_t>(debut * FREQUENCE), b = static_cast<size_t>(fin * FREQUENCE);
   for (size_t i = 0; i < a && i < s.size(); ++i) s[i] *= static_cast<float>(i) / a;
   for (size_t i = 0; i < b && i < s.size(); ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / b;
 }

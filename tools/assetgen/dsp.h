@@ -8,13 +8,13 @@
 
 namespace vash::assetgen {
 
-constexpr float kPi = 3.14159265f;
+constexpr float PI = 3.14159265f;
 
 inline Signal Silence(float secondes) {
-  return Signal(static_cast<size_t>(secondes * kFrequence), 0.0f);
+  return Signal(static_cast<size_t>(secondes * FREQUENCE), 0.0f);
 }
 inline float Temps(size_t i) {
-  return static_cast<float>(i) / kFrequence;
+  return static_cast<float>(i) / FREQUENCE;
 }
 
 // Two-pole resonant band-pass (a formant, a ringing body).
@@ -22,7 +22,7 @@ class Bande {
  public:
   Bande(float centre, float q) { Regle(centre, q); }
   void Regle(float centre, float q) {
-    float w = 2 * kPi * centre / kFrequence, alpha = std::sin(w) / (2 * q);
+    float w = 2 * PI * centre / FREQUENCE, alpha = std::sin(w) / (2 * q);
     float a0 = 1 + alpha;
     b0_ = alpha / a0, b2_ = -alpha / a0, a1_ = -2 * std::cos(w) / a0, a2_ = (1 - alpha) / a0;
   }
@@ -40,7 +40,7 @@ class Bande {
 class Passebas {
  public:
   explicit Passebas(float coupure) { Regle(coupure); }
-  void Regle(float coupure) { k_ = 1 - std::exp(-2 * kPi * coupure / kFrequence); }
+  void Regle(float coupure) { k_ = 1 - std::exp(-2 * PI * coupure / FREQUENCE); }
   float operator()(float x) { return y_ += k_ * (x - y_); }
 
  private:

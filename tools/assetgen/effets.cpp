@@ -12,7 +12,7 @@ namespace vash::assetgen {
 
 namespace {
 
-constexpr float kTour = 6.2831853f;
+constexpr float TOUR = 6.2831853f;
 
 void Ecrit(const Contexte& c, const Image& im, const std::string& nom, bool cle) {
   EcritBmp8(im, (c.jeu / "data2" / (nom + ".bmp")).string(), cle);
@@ -30,8 +30,8 @@ void Tunnel(const Contexte& c) {
   for (int y = 0; y < 1024; ++y)
     for (int x = 0; x < 1024; ++x) {
       float pierre = Fbm(x / 64.0f, y / 64.0f, 1101, 5, 8);  // lattice wraps at 512 pixels
-      float anneaux = std::pow(0.5f + 0.5f * std::sin(x * kTour / 64), 6.0f);
-      float cotes = std::pow(0.5f + 0.5f * std::cos(y * kTour / 64), 12.0f);
+      float anneaux = std::pow(0.5f + 0.5f * std::sin(x * TOUR / 64), 6.0f);
+      float cotes = std::pow(0.5f + 0.5f * std::cos(y * TOUR / 64), 12.0f);
       float veine = Lisse(0.78f, 0.95f, Crete(x / 128.0f, y / 128.0f, 1102, 4, 4));
       Couleur col = Hex(0x203438) * (0.4f + pierre) + Hex(0x408070) * (0.5f * anneaux) +
                     Hex(0x6a4a80) * (0.4f * cotes) + Hex(0x90e0c0) * (0.6f * veine);

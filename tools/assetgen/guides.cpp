@@ -79,7 +79,7 @@ struct Guide {
   bool barbe;
 };
 
-const Guide kGuides[6] = {
+const Guide GUIDES[6] = {
     {Hex(0xb8a898), Hex(0x4a3e30), Hex(0x9ab0b8), Hex(0xc8c8c0), 1, true},
     {Hex(0xc8c0c8), Hex(0x2a2030), Hex(0x9060c0), Hex(0x1c1418), 2, false},
     {Hex(0xa08870), Hex(0x3a3a30), Hex(0x604830), Hex(0x302820), 3, false},
@@ -88,16 +88,18 @@ const Guide kGuides[6] = {
     {Hex(0xa89080), Hex(0x30284a), Hex(0xe8e8f0), Hex(0x18141c), 6, false},
 };
 
-constexpr float kCx = 256, kCy = 220;  // centre of the head
+constexpr float CENTRE_X = 256, CENTRE_Y = 220;  // centre of the head
 
 float Tete(float x, float y) {
-  float crane = DEllipse(x, y, kCx, kCy - 12, 100, 118);
-  float machoire = DEllipse(x, y, kCx, kCy + 70, 66, 58);
-  float oreilles = DEllipse(std::fabs(x - kCx) + kCx, y, kCx + 98, kCy + 5, 14, 30);
+  float crane = DEllipse(x, y, CENTRE_X, CENTRE_Y - 12, 100, 118);
+  float machoire = DEllipse(x, y, CENTRE_X, CENTRE_Y + 70, 66, 58);
+  float oreilles =
+      DEllipse(std::fabs(x - CENTRE_X) + CENTRE_X, y, CENTRE_X + 98, CENTRE_Y + 5, 14, 30);
   return Union(Union(crane, machoire, 45), oreilles, 6);
 }
 float Buste(float x, float y) {
-  float d = Union(DSegment(x, y, kCx, 320, kCx, 400, 46), DEllipse(x, y, kCx, 540, 235, 150), 30);
+  float d = Union(DSegment(x, y, CENTRE_X, 320, CENTRE_X, 400, 46),
+                  DEllipse(x, y, CENTRE_X, 540, 235, 150), 30);
   return std::max(d, y - 508);
 }
 
@@ -105,22 +107,23 @@ float Coiffe(const Guide& g, float x, float y) {
   switch (g.coiffe) {
     case 1:
     case 4: {
-      float capuche =
-          Union(DEllipse(x, y, kCx, 205, 140, 168), DSegment(x, y, kCx, 150, kCx, 40, 80, 20), 30);
-      return std::max(capuche, -DEllipse(x, y, kCx, 235, 100, 132));  // open in front of the face
+      float capuche = Union(DEllipse(x, y, CENTRE_X, 205, 140, 168),
+                            DSegment(x, y, CENTRE_X, 150, CENTRE_X, 40, 80, 20), 30);
+      return std::max(capuche,
+                      -DEllipse(x, y, CENTRE_X, 235, 100, 132));  // open in front of the face
     }
     case 2: {
-      float ch = Union(DEllipse(x, y, kCx, 200, 122, 150),
-                       DSegment(x, y, kCx, 200, kCx, 420, 120, 150), 30);
-      return std::max(
-          ch, -std::min(DEllipse(x, y, kCx, 245, 88, 125), DBoite(x, y, kCx, 420, 70, 100)));
+      float ch = Union(DEllipse(x, y, CENTRE_X, 200, 122, 150),
+                       DSegment(x, y, CENTRE_X, 200, CENTRE_X, 420, 120, 150), 30);
+      return std::max(ch, -std::min(DEllipse(x, y, CENTRE_X, 245, 88, 125),
+                                    DBoite(x, y, CENTRE_X, 420, 70, 100)));
     }
     case 3:
-      return std::max(DEllipse(x, y, kCx, 150, 118, 90), y - 165);
+      return std::max(DEllipse(x, y, CENTRE_X, 150, 118, 90), y - 165);
     case 5:
-      return std::max(Union(DEllipse(x, y, kCx, 170, 112, 110),
-                            DBoite(std::fabs(x - kCx) + kCx, y, 350, 240, 16, 70, 8), 10),
-                      -DBoite(x, y, kCx, 250, 70, 80, 20));
+      return std::max(Union(DEllipse(x, y, CENTRE_X, 170, 112, 110),
+                            DBoite(std::fabs(x - CENTRE_X) + CENTRE_X, y, 350, 240, 16, 70, 8), 10),
+                      -DBoite(x, y, CENTRE_X, 250, 70, 80, 20));
     default:
       return 1e9f;
   }
@@ -149,8 +152,8 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
         // Age lines for the old hermit, faint elsewhere.
         float rides =
             1 - (g.barbe ? 0.3f : 0.1f) * Lisse(0.75f, 0.95f, Crete(x / 40, y / 12, graine + 9, 3));
-        float joues =
-            1 - 0.12f * std::exp(-Longueur((std::fabs(x - kCx) - 55) / 30, (y - kCy - 40) / 30));
+        float joues = 1 - 0.12f * std::exp(-Longueur((std::fabs(x - CENTRE_X) - 55) / 30,
+                                                     (y - CENTRE_Y - 40) / 30));
         return peau * (n * rides * joues);
       },
       ecl);
@@ -158,14 +161,14 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
     Peint(
         im, 150, 100, 360, 360,
         [](float x, float y) {
-          return std::fabs(std::fabs(std::sin((x - kCx) * 0.03f + y * 0.02f)) - 0.9f) * 20 +
-                 std::max(0.0f, DEllipse(x, y, kCx, kCy, 90, 120)) * 10 - 1.0f;
+          return std::fabs(std::fabs(std::sin((x - CENTRE_X) * 0.03f + y * 0.02f)) - 0.9f) * 20 +
+                 std::max(0.0f, DEllipse(x, y, CENTRE_X, CENTRE_Y, 90, 120)) * 10 - 1.0f;
         },
         Hex(0x3a2a5a), false, 0.35f);
   }
   // Eyes.
   for (int s = -1; s <= 1; s += 2) {
-    float ex = kCx + s * 40, ey = kCy - 5;
+    float ex = CENTRE_X + s * 40, ey = CENTRE_Y - 5;
     if (masque) {
       Peint(
           im, int(ex - 26), int(ey - 20), int(ex + 26), int(ey + 20),
@@ -219,18 +222,20 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
   }
   if (g.coiffe == 6)  // the third eye
     Peint(
-        im, int(kCx - 14), int(kCy - 80), int(kCx + 14), int(kCy - 50),
+        im, int(CENTRE_X - 14), int(CENTRE_Y - 80), int(CENTRE_X + 14), int(CENTRE_Y - 50),
         [=](float x, float y) {
-          return DEllipse(x, y, kCx, kCy - 65, 8, 13 * (1 - 0.8f * e.paupiere));
+          return DEllipse(x, y, CENTRE_X, CENTRE_Y - 65, 8, 13 * (1 - 0.8f * e.paupiere));
         },
         Hex(0xff60a0), true);
   // Nose.
   Peint(
-      im, int(kCx - 20), int(kCy + 10), int(kCx + 20), int(kCy + 50),
-      [](float x, float y) { return DSegment(x, y, kCx - 8, kCy + 40, kCx + 8, kCy + 40, 4); },
+      im, int(CENTRE_X - 20), int(CENTRE_Y + 10), int(CENTRE_X + 20), int(CENTRE_Y + 50),
+      [](float x, float y) {
+        return DSegment(x, y, CENTRE_X - 8, CENTRE_Y + 40, CENTRE_X + 8, CENTRE_Y + 40, 4);
+      },
       peau * 0.5f, true);
   // Mouth: lips round the opening.
-  float mx = kCx, my = kCy + 75, lx = 26 * e.largeur, ly = 2 + 18 * e.bouche;
+  float mx = CENTRE_X, my = CENTRE_Y + 75, lx = 26 * e.largeur, ly = 2 + 18 * e.bouche;
   Peint(
       im, int(mx - lx - 8), int(my - ly - 8), int(mx + lx + 8), int(my + ly + 8),
       [=](float x, float y) { return DEllipse(x, y, mx, my, lx + 4, ly + 5); },
@@ -252,7 +257,8 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
     RenduVolume(
         im,
         [=](float x, float y) {
-          float d = Union(DEllipse(x, y, kCx, 360, 90, 110), DEllipse(x, y, kCx, 290, 100, 60), 30);
+          float d = Union(DEllipse(x, y, CENTRE_X, 360, 90, 110),
+                          DEllipse(x, y, CENTRE_X, 290, 100, 60), 30);
           return std::max(d, -DEllipse(x, y, mx, my, lx + 6, ly + 8));
         },
         [&](float x, float y) {
@@ -278,9 +284,9 @@ void Visage(Image& im, const Guide& g, const Expression& e, uint32_t graine) {
       c);
   if (g.coiffe == 3) {  // the miner's lamp
     Peint(
-        im, int(kCx - 30), 80, int(kCx + 30), 140,
-        [](float x, float y) { return DCercle(x, y, kCx, 110, 22); }, Hex(0xfff0c0), true);
-    Lueur(im, kCx, 110, 40, Hex(0x806020), 2);
+        im, int(CENTRE_X - 30), 80, int(CENTRE_X + 30), 140,
+        [](float x, float y) { return DCercle(x, y, CENTRE_X, 110, 22); }, Hex(0xfff0c0), true);
+    Lueur(im, CENTRE_X, 110, 40, Hex(0x806020), 2);
   }
 }
 
@@ -297,7 +303,7 @@ void Ombre(Image& im, const Guide& g) {
 }
 
 void PortraitGuide(const Contexte& c, int m, int numero) {
-  const Guide& g = kGuides[m - 1];
+  const Guide& g = GUIDES[m - 1];
   Image im = Image::Vide(512, 512);
   if (numero == 16) {
     Ombre(im, g);

@@ -11,9 +11,9 @@ namespace vash::assetgen {
 
 namespace {
 
-const Couleur kTrait = Hex(0x5ab0a0);  // engraved lines, cold green
-const Couleur kEclat = Hex(0xe0b060);  // lit parts, amber
-const Couleur kFond = Hex(0x243034);   // panel ground
+const Couleur TRAIT = Hex(0x5ab0a0);  // engraved lines, cold green
+const Couleur ECLAT = Hex(0xe0b060);  // lit parts, amber
+const Couleur FOND = Hex(0x243034);   // panel ground
 
 // Widgets and tiles are added to the screen: black adds nothing, so it is written as is.
 void Ecrit(const Contexte& c, const Image& im, int numero, bool cle = false) {
@@ -29,7 +29,7 @@ void Plaque(Image& im, int oy, uint32_t g) {
       float n = 0.5f + 0.7f * Fbm(x / 30.0f, y / 30.0f, g, 4);
       float bord = std::min({x, 255 - x, y, 127 - y}) < 3 ? 1.0f : 0.0f;
       float filet = std::min({x, 255 - x, y, 127 - y}) == 5 ? 0.6f : 0.0f;
-      im.at(x, oy + y) = kFond * (n * 0.55f) + kTrait * (0.5f * bord + filet);
+      im.at(x, oy + y) = FOND * (n * 0.55f) + TRAIT * (0.5f * bord + filet);
     }
 }
 
@@ -39,11 +39,11 @@ void Rang(Image& im, int oy, int y0, int y1) {
     for (int x = 0; x < 256; ++x) {
       float v = std::sin((y - y0 + 0.5f) / (y1 - y0 + 1) * 3.14159f);
       float bout = Lisse(0, 30, x) * Lisse(256, 200, x);
-      im.at(x, oy + y) = kEclat * (0.35f * v * (0.4f + 0.6f * bout));
+      im.at(x, oy + y) = ECLAT * (0.35f * v * (0.4f + 0.6f * bout));
     }
   for (int x = 4; x < 252; ++x) {
-    im.at(x, oy + y0) = kEclat * 0.8f;
-    im.at(x, oy + y1) = kEclat * 0.8f;
+    im.at(x, oy + y0) = ECLAT * 0.8f;
+    im.at(x, oy + y1) = ECLAT * 0.8f;
   }
 }
 
@@ -82,7 +82,7 @@ void Widgets(const Contexte& c) {
     Image im(256, 256);
     Plaque(im, 128, 11);
     for (int y : {21, 42, 63, 84, 105})
-      for (int x = 8; x < 248; ++x) im.at(x, 128 + y) = im.at(x, 128 + y) + kTrait * 0.25f;
+      for (int x = 8; x < 248; ++x) im.at(x, 128 + y) = im.at(x, 128 + y) + TRAIT * 0.25f;
     Rang(im, 0, 1, 20);
     Chevron(im, 0, 10, true);
     Ecrit(c, im, 5);
@@ -102,11 +102,11 @@ void Widgets(const Contexte& c) {
     Peint(
         im, 40, 0, 216, 127,
         [=](float x, float y) { return std::fabs(DCercle(x, y, cx, cy, 56)) - 1.5f; },
-        kTrait * 0.8f);
+        TRAIT * 0.8f);
     Peint(
         im, 40, 0, 216, 127,
         [=](float x, float y) { return std::fabs(DCercle(x, y, cx, cy, 62)) - 0.8f; },
-        kTrait * 0.5f);
+        TRAIT * 0.5f);
     for (int k = 0; k < 16; ++k) {
       float a = k * 3.14159f / 8, r0 = k % 4 ? 52 : 46;
       Peint(
@@ -115,12 +115,12 @@ void Widgets(const Contexte& c) {
             return DSegment(x, y, cx + r0 * std::cos(a), cy + r0 * std::sin(a),
                             cx + 56 * std::cos(a), cy + 56 * std::sin(a), 1);
           },
-          kTrait * 0.7f);
+          TRAIT * 0.7f);
     }
-    Fleche(im, 0, 129, 33, 0, -1, kTrait * 0.6f, 1.2f);
-    Fleche(im, 0, 174, 63, 1, 0, kTrait * 0.6f, 1.2f);
-    Fleche(im, 0, 127, 89, 0, 1, kTrait * 0.6f, 1.2f);
-    Fleche(im, 0, 79, 60, -1, 0, kTrait * 0.6f, 1.2f);
+    Fleche(im, 0, 129, 33, 0, -1, TRAIT * 0.6f, 1.2f);
+    Fleche(im, 0, 174, 63, 1, 0, TRAIT * 0.6f, 1.2f);
+    Fleche(im, 0, 127, 89, 0, 1, TRAIT * 0.6f, 1.2f);
+    Fleche(im, 0, 79, 60, -1, 0, TRAIT * 0.6f, 1.2f);
     Ecrit(c, im, 3);
   }
   {
@@ -133,14 +133,14 @@ void Widgets(const Contexte& c) {
   // 2: bottom north, top east. 1: bottom south, top west (lit arrows).
   {
     Image im(256, 256);
-    Fleche(im, 128, 129, 33, 0, -1, kEclat, 3);
-    Fleche(im, 0, 174, 63, 1, 0, kEclat, 3);
+    Fleche(im, 128, 129, 33, 0, -1, ECLAT, 3);
+    Fleche(im, 0, 174, 63, 1, 0, ECLAT, 3);
     Ecrit(c, im, 2);
   }
   {
     Image im(256, 256);
-    Fleche(im, 128, 127, 89, 0, 1, kEclat, 3);
-    Fleche(im, 0, 79, 60, -1, 0, kEclat, 3);
+    Fleche(im, 128, 127, 89, 0, 1, ECLAT, 3);
+    Fleche(im, 0, 79, 60, -1, 0, ECLAT, 3);
     Ecrit(c, im, 1);
   }
   // 0: bottom a plain panel, top its glow while hovered.
@@ -150,8 +150,8 @@ void Widgets(const Contexte& c) {
     for (int y = 0; y < 128; ++y)
       for (int x = 0; x < 256; ++x) {
         float d = Longueur((x - 128) / 128.0f, (y - 64) / 64.0f);
-        im.at(x, y) = kTrait * (0.22f * std::max(0.0f, 1 - d)) +
-                      ((std::min({x, 255 - x, y, 127 - y}) < 3) ? kEclat * 0.5f : Couleur{});
+        im.at(x, y) = TRAIT * (0.22f * std::max(0.0f, 1 - d)) +
+                      ((std::min({x, 255 - x, y, 127 - y}) < 3) ? ECLAT * 0.5f : Couleur{});
       }
     Ecrit(c, im, 0);
   }
@@ -166,7 +166,7 @@ void Boussole(const Contexte& c) {
         float n = 0.5f + 0.6f * Fbm(x / 12, y / 12, 21, 4);
         float r = Longueur(x - 64, y - 64);
         return Hex(0x303a3c) * n * (0.6f + 0.4f * r / 62) +
-               kTrait * (std::fabs(r - 58) < 1.5f ? 0.5f : 0.0f);
+               TRAIT * (std::fabs(r - 58) < 1.5f ? 0.5f : 0.0f);
       },
       true);
   Ecrit(c, im, 21, true);
@@ -180,8 +180,8 @@ void Tuiles(const Contexte& c) {
       bool est = cas == 2 || cas == 3 || cas == 5 || cas == 6;
       bool sud = cas == 3 || cas == 4 || cas == 6 || cas == 7;
       bool asc = cas == 1 || cas == 2 || cas == 3 || cas == 7;
-      Couleur trait = etat == 0 ? kTrait * 0.35f : (etat == 1 ? kTrait : kEclat);
-      Couleur plein = etat == 0 ? Couleur{} : (etat == 1 ? kTrait * 0.3f : kEclat * 0.6f);
+      Couleur trait = etat == 0 ? TRAIT * 0.35f : (etat == 1 ? TRAIT : ECLAT);
+      Couleur plein = etat == 0 ? Couleur{} : (etat == 1 ? TRAIT * 0.3f : ECLAT * 0.6f);
       Image im(32, 32);
       Peint(
           im, 0, 0, 31, 31, [](float x, float y) { return DBoite(x, y, 12, 12, 9, 9); }, plein);
@@ -197,7 +197,7 @@ void Tuiles(const Contexte& c) {
             im, 0, 0, 31, 31, [](float x, float y) { return DBoite(x, y, 12, 27, 2.5f, 6); },
             trait * 0.8f);
       if (asc) {
-        Couleur v = etat == 2 ? Gris(1) : kEclat;
+        Couleur v = etat == 2 ? Gris(1) : ECLAT;
         Peint(
             im, 0, 0, 31, 31, [](float x, float y) { return DSegment(x, y, 12, 8, 12, 16, 1.2f); },
             v);

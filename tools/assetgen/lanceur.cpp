@@ -87,7 +87,7 @@ struct Libelle {
   const char* texte;
   float x;
 };
-const Libelle kLibelles[] = {{"lanceur", "Jouer", 18}, {"en/lanceur", "Play", 20}};
+const Libelle LIBELLES[] = {{"lanceur", "Jouer", 18}, {"en/lanceur", "Play", 20}};
 
 void Bouton(const Contexte& c, const Libelle& libelle, int n) {
   Image im(89, 33);
@@ -164,7 +164,7 @@ void AjouteLanceur(Taches& t, const Contexte& c) {
   t.Ajoute([&c] {
     Fond(c, 1);
     Fond(c, 2);
-    for (const Libelle& l : kLibelles) {
+    for (const Libelle& l : LIBELLES) {
       Bouton(c, l, 1);
       Bouton(c, l, 2);
     }

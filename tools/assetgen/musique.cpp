@@ -16,21 +16,21 @@ namespace vash::assetgen {
 
 namespace {
 
-constexpr float kBoucle = 160.0f;
+constexpr float BOUCLE = 160.0f;
 
 // The nearest frequency that completes a whole number of cycles in one loop.
 float Juste(float f) {
-  return std::nearbyint(f * kBoucle) / kBoucle;
+  return std::nearbyint(f * BOUCLE) / BOUCLE;
 }
 
 // A smooth bump repeating with the loop, centred at `centre` seconds, `largeur` wide.
 float Bosse(float t, float centre, float largeur) {
-  float d = std::fmod(t - centre + 1.5f * kBoucle, kBoucle) - kBoucle / 2;
+  float d = std::fmod(t - centre + 1.5f * BOUCLE, BOUCLE) - BOUCLE / 2;
   return std::exp(-d * d / (largeur * largeur));
 }
 
 Signal Compose() {
-  const size_t n = static_cast<size_t>(2 * kBoucle * kFrequence);
+  const size_t n = static_cast<size_t>(2 * BOUCLE * FREQUENCE);
   Signal s(n, 0.0f);
   // Four chords of 40 s: A minor, F, D minor, E (a minor key's sombre turn).
   const float accords[4][3] = {{110, 130.81f, 164.81f},
@@ -47,8 +47,8 @@ Signal Compose() {
           float t = Temps(i);
           float env = Bosse(t, centre, 17);
           if (env < 1e-4f) continue;
-          float souffle = 0.7f + 0.3f * std::sin(2 * kPi * t * (4 + v) / kBoucle);
-          s[i] += (std::sin(2 * kPi * f * t) + 0.25f * std::sin(2 * kPi * f2 * t + v)) * env *
+          float souffle = 0.7f + 0.3f * std::sin(2 * PI * t * (4 + v) / BOUCLE);
+          s[i] += (std::sin(2 * PI * f * t) + 0.25f * std::sin(2 * PI * f2 * t + v)) * env *
                   souffle * 0.07f;
         }
       }
@@ -56,12 +56,12 @@ Signal Compose() {
   const float sub = Juste(55), quinte = Juste(82.5f);
   for (size_t i = 0; i < n; ++i) {
     float t = Temps(i);
-    float houle = 0.6f + 0.4f * std::sin(2 * kPi * t * 4 / kBoucle);
-    s[i] += (std::sin(2 * kPi * sub * t) * 0.22f + std::sin(2 * kPi * quinte * t) * 0.05f) * houle;
+    float houle = 0.6f + 0.4f * std::sin(2 * PI * t * 4 / BOUCLE);
+    s[i] += (std::sin(2 * PI * sub * t) * 0.22f + std::sin(2 * PI * quinte * t) * 0.05f) * houle;
   }
   // Wind in the shafts: noise repeating with the loop through a wandering band-pass.
   {
-    const size_t boucle = static_cast<size_t>(kBoucle * kFrequence);
+    const size_t boucle = static_cast<size_t>(BOUCLE * FREQUENCE);
     Alea a(6200);
     Signal bruit(boucle);
     for (float& v : bruit) v = a() * 2 - 1;
@@ -69,10 +69,10 @@ Signal Compose() {
     for (size_t i = 0; i < n; ++i) {
       float t = Temps(i);
       if (i % 64 == 0)
-        vent.Regle(420 + 200 * std::sin(2 * kPi * t * 5 / kBoucle) +
-                       100 * std::sin(2 * kPi * t * 13 / kBoucle),
+        vent.Regle(420 + 200 * std::sin(2 * PI * t * 5 / BOUCLE) +
+                       100 * std::sin(2 * PI * t * 13 / BOUCLE),
                    3);
-      float force = 0.5f + 0.5f * std::sin(2 * kPi * t * 3 / kBoucle + 1);
+      float force = 0.5f + 0.5f * std::sin(2 * PI * t * 3 / BOUCLE + 1);
       s[i] += vent(bruit[i % boucle]) * 0.12f * force * force;
     }
   }
@@ -80,26 +80,26 @@ Signal Compose() {
   const float coups[] = {13, 37, 58, 71, 96, 117, 133, 151};
   for (int k = 0; k < 8; ++k)
     for (int r = 0; r < 2; ++r) {
-      const float debut = coups[k] + r * kBoucle, f = 60 + 23 * k;
-      for (size_t i = static_cast<size_t>(debut * kFrequence); i < n && Temps(i) < debut + 9; ++i) {
+      const float debut = coups[k] + r * BOUCLE, f = 60 + 23 * k;
+      for (size_t i = static_cast<size_t>(debut * FREQUENCE); i < n && Temps(i) < debut + 9; ++i) {
         float t = Temps(i) - debut;
-        float v = std::sin(2 * kPi * f * t) + 0.6f * std::sin(2 * kPi * f * 2.76f * t) +
-                  0.3f * std::sin(2 * kPi * f * 5.4f * t);
+        float v = std::sin(2 * PI * f * t) + 0.6f * std::sin(2 * PI * f * 2.76f * t) +
+                  0.3f * std::sin(2 * PI * f * 5.4f * t);
         s[i] += v * std::exp(-t / 2.5f) * std::min(t * 200, 1.0f) * 0.12f;
       }
     }
   for (int r = 0; r < 2; ++r)
     for (float b : {100.0f, 100.7f, 101.9f, 102.6f, 103.8f, 104.5f}) {
-      const float debut = b + r * kBoucle;
-      for (size_t i = static_cast<size_t>(debut * kFrequence); i < n && Temps(i) < debut + 0.4f;
+      const float debut = b + r * BOUCLE;
+      for (size_t i = static_cast<size_t>(debut * FREQUENCE); i < n && Temps(i) < debut + 0.4f;
            ++i) {
         float t = Temps(i) - debut;
-        s[i] += std::sin(2 * kPi * 48 * t) * std::exp(-t / 0.08f) * std::min(t * 400, 1.0f) * 0.35f;
+        s[i] += std::sin(2 * PI * 48 * t) * std::exp(-t / 0.08f) * std::min(t * 400, 1.0f) * 0.35f;
       }
     }
   Caverne(s, 2.5f, 0.5f, 0.7f);
   // Keep the second loop: its echoes carry the tail of the first.
-  Signal boucle(s.begin() + static_cast<long>(kBoucle * kFrequence), s.end());
+  Signal boucle(s.begin() + static_cast<long>(BOUCLE * FREQUENCE), s.end());
   Normalise(boucle, 0.8f);
   return boucle;
 }

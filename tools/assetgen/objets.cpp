@@ -16,7 +16,7 @@ struct Matiere {
   float rouille;
 };
 
-const Matiere kMatieres[6] = {
+const Matiere MATIERES[6] = {
     {Hex(0x6a6660), Hex(0x3a3a38), 0},     // stone
     {Hex(0x5a4a3e), Hex(0x8a4a20), 0.6f},  // rusted iron
     {Hex(0xb8ae94), Hex(0x6a5a40), 0},     // bone
@@ -60,7 +60,7 @@ void Gravure(Image& im, Alea& a, float x0, float y0, float x1, float y1, Couleur
 void Plaque(const Contexte& c, int n) {
   Alea a(7000 + n);
   const uint32_t g = 7100u + n * 13u;
-  const Matiere& m = kMatieres[n % 6];
+  const Matiere& m = MATIERES[n % 6];
   Image im = Image::Vide(512, 512);
   Distance forme;
   float hx = 170, hy = 210;
@@ -108,7 +108,7 @@ void Plaque(const Contexte& c, int n) {
 
 void Coffre(const Contexte& c, int n) {
   const uint32_t g = 8100u + n * 17u;
-  const Matiere& m = kMatieres[(n * 5) % 6 == 2 ? 1 : (n * 5) % 6];
+  const Matiere& m = MATIERES[(n * 5) % 6 == 2 ? 1 : (n * 5) % 6];
   Image im = Image::Vide(512, 512);
   Eclairage e;
   e.epaisseur = 24;

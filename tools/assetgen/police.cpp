@@ -18,7 +18,7 @@ namespace vash::assetgen {
 
 namespace {
 
-constexpr int kCaseL = 12, kCaseH = 32;
+constexpr int CASE_L = 12, CASE_H = 32;
 
 // The character drawn in a code's cell: none for the control codes and the unused codes.
 int Unicode(int code) {
@@ -38,19 +38,19 @@ void Police(const Contexte& c) {
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
   stbtt_GetCodepointHMetrics(&info, 'M', &avance, &lsb);
   // Width: one advance fills the cell; height: ascent to descent fill it but for a margin.
-  const float sx = (kCaseL + 0.5f) / avance, sy = (kCaseH - 3.0f) / (ascent - descent);
-  Image im(16 * kCaseL, 16 * kCaseH);
+  const float sx = (CASE_L + 0.5f) / avance, sy = (CASE_H - 3.0f) / (ascent - descent);
+  Image im(16 * CASE_L, 16 * CASE_H);
   for (int code = 0; code < 256; ++code) {
     int u = Unicode(code);
     if (!u || !stbtt_FindGlyphIndex(&info, u)) continue;
     int l, h, ox, oy;
     unsigned char* bitmap = stbtt_GetCodepointBitmap(&info, sx, sy, u, &l, &h, &ox, &oy);
-    const int bx = (code % 16) * kCaseL, by = (code / 16) * kCaseH + 1;
+    const int bx = (code % 16) * CASE_L, by = (code / 16) * CASE_H + 1;
     const int base = static_cast<int>(std::lround(ascent * sy));
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < l; ++x) {
         int px = bx + x + static_cast<int>(std::floor(lsb * 0)) + ox, py = by + base + oy + y;
-        if (px < bx || px >= bx + kCaseL || py < by - 1 || py >= by - 1 + kCaseH) continue;
+        if (px < bx || px >= bx + CASE_L || py < by - 1 || py >= by - 1 + CASE_H) continue;
         float v = bitmap[y * l + x] / 255.0f;
         Couleur& p = im.at(px, py);
         p = Gris(std::max(p.r, std::min(1.0f, v * 1.3f)));

@@ -33,8 +33,8 @@ void EcritWav(const Signal& s, const std::string& chemin) {
   Ecrit32(f, 16);
   Ecrit16(f, 1);
   Ecrit16(f, 1);
-  Ecrit32(f, kFrequence);
-  Ecrit32(f, kFrequence * 2);
+  Ecrit32(f, FREQUENCE);
+  Ecrit32(f, FREQUENCE * 2);
   Ecrit16(f, 2);
   Ecrit16(f, 16);
   f.write("data", 4);

@@ -6,7 +6,7 @@
 
 namespace vash::assetgen {
 
-constexpr int kFrequence = 22050;
+constexpr int FREQUENCE = 22050;
 
 using Signal = std::vector<float>;
 

@@ -21,7 +21,7 @@ Signal Survol() {
   Signal s = Silence(0.12f);
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i);
-    s[i] = (std::sin(2 * kPi * 2400 * t) * 0.6f + std::sin(2 * kPi * 3610 * t) * 0.3f) *
+    s[i] = (std::sin(2 * PI * 2400 * t) * 0.6f + std::sin(2 * PI * 3610 * t) * 0.3f) *
            Env(t, 0.002f, 0.018f);
   }
   return s;
@@ -35,7 +35,7 @@ Signal Clic() {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i);
     s[i] = corps((a() * 2 - 1) * Env(t, 0.001f, 0.01f)) * 3 +
-           std::sin(2 * kPi * 140 * t) * Env(t, 0.002f, 0.04f) * 0.6f;
+           std::sin(2 * PI * 140 * t) * Env(t, 0.002f, 0.04f) * 0.6f;
   }
   return s;
 }
@@ -49,7 +49,7 @@ Signal Coup() {
     float t = Temps(i);
     souffle.Regle(400 + 1800 * std::min(t / 0.2f, 1.0f), 1.2f);
     float w = souffle(a() * 2 - 1) * (t < 0.2f ? t / 0.2f : 0) * 0.8f;
-    float impact = t >= 0.2f ? (std::sin(2 * kPi * 55 * (t - 0.2f) * (1 - (t - 0.2f))) * 1.2f +
+    float impact = t >= 0.2f ? (std::sin(2 * PI * 55 * (t - 0.2f) * (1 - (t - 0.2f))) * 1.2f +
                                 (a() * 2 - 1) * 0.5f) *
                                    Env(t - 0.2f, 0.002f, 0.12f)
                              : 0;
@@ -68,8 +68,8 @@ Signal Elan(int k) {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i), u = t / duree;
     air.Regle(200 + 2500 * u * u, 2);
-    float f = (55 + 18 * k) * (1 + 0.8f * u) * (1 + 0.03f * std::sin(2 * kPi * 9 * t));
-    phase += 2 * kPi * f / kFrequence;
+    float f = (55 + 18 * k) * (1 + 0.8f * u) * (1 + 0.03f * std::sin(2 * PI * 9 * t));
+    phase += 2 * PI * f / FREQUENCE;
     float grogne = std::tanh(3 * (std::sin(phase) + 0.5f * std::sin(2 * phase + 1))) * 0.35f;
     s[i] = (air(a() * 2 - 1) * 1.2f + grogne) * u * Env(duree - t, 0.05f, 10);
   }
@@ -85,10 +85,9 @@ Signal Cri(float duree, uint64_t graine, float grave, float f1, float f2, F haut
   float phase = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i), u = t / duree;
-    float f = grave * hauteur(u) * (1 + 0.04f * std::sin(2 * kPi * 7 * t) + 0.02f * (a() - 0.5f));
-    phase += 2 * kPi * f / kFrequence;
-    float source =
-        2 * (phase / (2 * kPi) - std::floor(phase / (2 * kPi))) - 1 + (a() - 0.5f) * 0.6f;
+    float f = grave * hauteur(u) * (1 + 0.04f * std::sin(2 * PI * 7 * t) + 0.02f * (a() - 0.5f));
+    phase += 2 * PI * f / FREQUENCE;
+    float source = 2 * (phase / (2 * PI) - std::floor(phase / (2 * PI))) - 1 + (a() - 0.5f) * 0.6f;
     s[i] = (form1(source) + form2(source) * 0.7f) * Env(t, 0.04f, duree * 0.35f) * 3;
   }
   return s;
@@ -100,7 +99,7 @@ Signal Agression(int k) {
   const float f1[] = {500, 700, 400, 900, 600, 800, 350};
   const float f2[] = {1200, 1600, 900, 2200, 1400, 1900, 800};
   Signal s = Cri(1.1f + 0.1f * (k % 3), 40 + k, grave[k], f1[k], f2[k],
-                 [k](float u) { return k % 2 ? 1 + 0.8f * std::sin(kPi * u) : 1.5f - 0.7f * u; });
+                 [k](float u) { return k % 2 ? 1 + 0.8f * std::sin(PI * u) : 1.5f - 0.7f * u; });
   Caverne(s, 1.0f, 0.35f);
   return s;
 }
@@ -126,11 +125,11 @@ Signal Mort() {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i), u = t / 3.5f;
     float f = 110 * std::pow(0.25f, u);
-    phase += 2 * kPi * f / kFrequence;
-    phase2 += 2 * kPi * f * 1.5f / kFrequence;
+    phase += 2 * PI * f / FREQUENCE;
+    phase2 += 2 * PI * f * 1.5f / FREQUENCE;
     float battement = 0;
     for (float b : {0.2f, 0.45f, 1.3f})
-      if (t > b) battement += std::sin(2 * kPi * 50 * (t - b)) * Env(t - b, 0.005f, 0.08f);
+      if (t > b) battement += std::sin(2 * PI * 50 * (t - b)) * Env(t - b, 0.005f, 0.08f);
     s[i] = (std::sin(phase) + 0.5f * std::sin(phase2)) * 0.5f * (1 - u) + battement * 0.8f;
   }
   Caverne(s, 1.5f, 0.4f);
@@ -148,7 +147,7 @@ Signal Ascenseur() {
     for (float b : {0.0f, 0.12f, 2.5f})
       if (t > b) clac += (a() * 2 - 1) * Env(t - b, 0.001f, 0.03f);
     float f = 60 + 25 * std::min(t, 2.0f);
-    float hum = std::sin(2 * kPi * f * t) * 0.3f + moteur(a() * 2 - 1) * 0.6f;
+    float hum = std::sin(2 * PI * f * t) * 0.3f + moteur(a() * 2 - 1) * 0.6f;
     s[i] = metal(clac) * 4 + hum * std::min(t * 2, 1.0f) * Env(3.0f - t, 0.4f, 10);
   }
   Caverne(s, 1.3f, 0.3f);
@@ -163,8 +162,8 @@ Signal Attaque(int k) {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i), u = t / duree;
     float f = k % 2 ? 300 + 1500 * u : 1800 - 1400 * u;
-    lfo += 2 * kPi * (12 + 6 * k) / kFrequence;
-    phase += 2 * kPi * f * (1 + 0.1f * std::sin(lfo)) / kFrequence;
+    lfo += 2 * PI * (12 + 6 * k) / FREQUENCE;
+    phase += 2 * PI * f * (1 + 0.1f * std::sin(lfo)) / FREQUENCE;
     s[i] = (std::sin(phase) + 0.3f * std::sin(phase * (2 + k * 0.5f))) *
            Env(t, 0.01f, duree * 0.4f) * 0.5f;
   }
@@ -178,10 +177,10 @@ Signal Cloche(float duree, float f, float eclat, float pause, int notes, float i
   const float partiels[] = {1, 2.76f, 5.4f, 8.93f};
   for (int n = 0; n < notes; ++n) {
     float depart = n * pause, fn = f * std::pow(intervalle, static_cast<float>(n));
-    for (size_t i = static_cast<size_t>(depart * kFrequence); i < s.size(); ++i) {
+    for (size_t i = static_cast<size_t>(depart * FREQUENCE); i < s.size(); ++i) {
       float t = Temps(i) - depart;
       for (int p = 0; p < 4; ++p)
-        s[i] += std::sin(2 * kPi * fn * partiels[p] * t) * Env(t, 0.003f, 0.6f / (1 + p * eclat)) /
+        s[i] += std::sin(2 * PI * fn * partiels[p] * t) * Env(t, 0.003f, 0.6f / (1 + p * eclat)) /
                 (1 + p);
     }
   }
@@ -217,7 +216,7 @@ Signal Vide(int k) {
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i);
     float coup = creux((a() * 2 - 1) * Env(t, 0.001f, 0.02f)) * 6;
-    float g = t > 0.2f ? grince((a() * 2 - 1) * (0.5f + 0.5f * std::sin(2 * kPi * 23 * t))) *
+    float g = t > 0.2f ? grince((a() * 2 - 1) * (0.5f + 0.5f * std::sin(2 * PI * 23 * t))) *
                              Env(t - 0.2f, 0.1f, 0.2f) * 3
                        : 0;
     s[i] = coup + g;
@@ -234,9 +233,9 @@ Signal Drogue(int k) {
   float phase = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     float t = Temps(i);
-    float prise = souffle(a() * 2 - 1) * (t < 0.3f ? std::sin(kPi * t / 0.3f) : 0);
-    float f = (200 + 50 * k) * (1 + 0.3f * std::sin(2 * kPi * (3 + k) * t) * std::min(t, 1.0f));
-    phase += 2 * kPi * f / kFrequence;
+    float prise = souffle(a() * 2 - 1) * (t < 0.3f ? std::sin(PI * t / 0.3f) : 0);
+    float f = (200 + 50 * k) * (1 + 0.3f * std::sin(2 * PI * (3 + k) * t) * std::min(t, 1.0f));
+    phase += 2 * PI * f / FREQUENCE;
     s[i] = prise * 0.8f + std::sin(phase) * 0.4f * (t > 0.25f ? Env(t - 0.25f, 0.2f, 0.5f) : 0);
   }
   Caverne(s, 1.1f, 0.4f);

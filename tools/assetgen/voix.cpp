@@ -32,7 +32,7 @@ struct Reglage {
 
 // Faces 1..7: the old hermit, the pale woman, the miner, the masked monk, the guardian, the
 // blind oracle, the apparition.
-const Reglage kReglages[8] = {
+const Reglage REGLAGES[8] = {
     {},
     {"fr+grandpa", "en-gb+grandpa", 38, 138, 1.0f, 0.22f},
     {"fr+f2", "en-gb+f2", 58, 150, 1.1f, 0.25f},
@@ -50,7 +50,7 @@ struct Langue {
   std::string Replique::*texte;
   const char* Reglage::*variante;
 };
-const Langue kLangues[] = {
+const Langue LANGUES[] = {
     {"fr", "voice", &Replique::fr, &Reglage::fr},
     {"en", "en/voice", &Replique::en, &Reglage::en},
 };
@@ -64,7 +64,7 @@ std::string Cp1252(const std::string& utf8) {
 
 // The message area shows 6 lines of 41 characters and breaks lines wherever they are full: the
 // text is laid out beforehand, each line padded with blanks, so that no word is cut in two.
-constexpr size_t kColonnes = 41, kLignes = 6;
+constexpr size_t COLONNES = 41, LIGNES = 6;
 
 std::string MiseEnPage(const std::string& texte) {
   std::vector<std::string> lignes(1);
@@ -76,17 +76,17 @@ std::string MiseEnPage(const std::string& texte) {
     debut = fin + 1;
     if (mot.empty()) continue;
     std::string& l = lignes.back();
-    if (!l.empty() && l.size() + 1 + mot.size() > kColonnes) lignes.emplace_back();
+    if (!l.empty() && l.size() + 1 + mot.size() > COLONNES) lignes.emplace_back();
     if (!lignes.back().empty()) lignes.back() += ' ';
     lignes.back() += mot;
   }
-  if (lignes.size() > kLignes)
+  if (lignes.size() > LIGNES)
     throw std::runtime_error("voice line too long for the message area: " + texte);
   std::string r;
   for (size_t i = 0; i < lignes.size(); ++i) {
-    if (lignes[i].size() > kColonnes) throw std::runtime_error("word too long: " + lignes[i]);
+    if (lignes[i].size() > COLONNES) throw std::runtime_error("word too long: " + lignes[i]);
     r += lignes[i];
-    if (i + 1 < lignes.size()) r += std::string(kColonnes - lignes[i].size(), ' ');
+    if (i + 1 < lignes.size()) r += std::string(COLONNES - lignes[i].size(), ' ');
   }
   return r;
 }
@@ -108,13 +108,13 @@ void Ligne(const Contexte& c, const Langue& langue, const Repliques& r, size_t k
   const std::string base = std::string(langue.code) + "_" + zone + "_" + nom;
   const fs::path source = c.travail / (base + ".txt"), brut = c.travail / (base + ".wav");
   std::ofstream(source, std::ios::binary) << ligne;
-  const Reglage& g = kReglages[r.visage];
+  const Reglage& g = REGLAGES[r.visage];
   Lance({VASH_ESPEAK, "-v", g.*langue.variante, "-p", std::to_string(g.hauteur), "-s",
          std::to_string(g.vitesse), "-g", "4", "-w", brut.string(), "-f", source.string()});
   Signal s = LitWav(brut.string());
   if (r.visage == 7)
-    for (size_t i = 0; i < s.size(); ++i) s[i] *= 0.75f + 0.25f * std::sin(2 * kPi * 31 * Temps(i));
-  s.insert(s.end(), static_cast<size_t>(0.6f * kFrequence), 0.0f);  // room for the echo to die
+    for (size_t i = 0; i < s.size(); ++i) s[i] *= 0.75f + 0.25f * std::sin(2 * PI * 31 * Temps(i));
+  s.insert(s.end(), static_cast<size_t>(0.6f * FREQUENCE), 0.0f);  // room for the echo to die
   Caverne(s, g.caverne, g.mouille, 0.6f);
   Normalise(s, 0.85f);
   Fondu(s, 0.005f, 0.3f);
@@ -124,7 +124,7 @@ void Ligne(const Contexte& c, const Langue& langue, const Repliques& r, size_t k
 }  // namespace
 
 void AjouteVoix(Taches& t, const Contexte& c) {
-  for (const Langue& l : kLangues)
+  for (const Langue& l : LANGUES)
     for (const Repliques& r : TextesDesGuides())
       for (size_t k = 0; k < r.lignes.size(); ++k) t.Ajoute([&c, &l, &r, k] { Ligne(c, l, r, k); });
 }
