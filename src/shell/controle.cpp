@@ -12,6 +12,7 @@
 
 #include "base/jeu.h"
 #include "shell/boucle.h"
+#include "shell/etat_json.h"
 #include "shell/evenements.h"
 #include "shell/touches.h"
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "base/plateforme.h"
@@ -11,9 +10,6 @@
 namespace vash {
 
 struct Jeu;
-
-// The game state as the control mode reports it.
-nlohmann::json EtatJson(Jeu& jeu);
 
 // Takes the place of the game window: its events are the commands read from `entree`.
 class ModeControle : public Fenetre {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "shell/controle.h"
+#include "shell/etat_json.h"
 
 namespace vash {
 

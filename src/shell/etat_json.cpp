@@ -1,6 +1,7 @@
+#include "shell/etat_json.h"
+
 #include "base/cp1252.h"
 #include "base/jeu.h"
-#include "shell/controle.h"
 
 namespace vash {
 

@@ -1,4 +1,4 @@
-// Each family of data files adds its jobs; main runs them all.
+// Each family of data files adds its jobs; main runs them all. `AjouteX` is in `x.cpp`.
 #pragma once
 
 #include <string>
