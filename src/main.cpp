@@ -268,19 +268,26 @@ void ConsoleDuParent() {
 }
 #endif
 
-int Lance(int argc, char** argv) {
-#ifdef _WIN32
-  ConsoleDuParent();
-#endif
-#ifdef __GLIBC__
-  // Pictures are decoded into large buffers that come and go with every room and character.
-  // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut
-  // from the heap and the holes they leave stay resident: a fixed threshold gives them back.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-  CLI::App app{"Vashmire: an adventure in the underground, played with the mouse."};
+// SDL's video, then the launcher or the game; without a display, a sentence and status 1.
+int DemarreSdl(const Options& o, const Depart& d, const std::string& sansEcran) {
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::cerr << "vashmire: " << sansEcran << " (" << SDL_GetError() << ").\n";
+    return 1;
+  }
+  if (!o.controle && SansEcran()) {
+    std::cerr << "vashmire: " << sansEcran << ".\n";
+    SDL_Quit();
+    return 1;
+  }
+  const int code = Joue(o, d);
+  SDL_Quit();
+  return code;
+}
+
+// The command line; README's table and the manual page say the same (tested).
+void DeclareOptions(CLI::App& app, Options& o) {
   app.set_version_flag("--version", "vashmire " VASH_VERSION);
-  Options o;
   app.add_flag("--windowed", o.fenetre, "Play in a 1024 x 768 window for this run");
   app.add_flag("--fullscreen", o.pleinEcran, "Play full screen for this run")
       ->excludes("--windowed");
@@ -306,6 +313,21 @@ int Lance(int argc, char** argv) {
                  "--control --seed N < FILE")
       ->type_name("FILE")
       ->excludes("--control");
+}
+
+int Lance(int argc, char** argv) {
+#ifdef _WIN32
+  ConsoleDuParent();
+#endif
+#ifdef __GLIBC__
+  // Pictures are decoded into large buffers that come and go with every room and character.
+  // glibc raises its mmap threshold each time such a buffer is freed, after which they are cut
+  // from the heap and the holes they leave stay resident: a fixed threshold gives them back.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  CLI::App app{"Vashmire: an adventure in the underground, played with the mouse."};
+  Options o;
+  DeclareOptions(app, o);
   CLI11_PARSE(app, argc, argv);
   if (o.chemins) {
     MontreChemins(Chemins(o));
@@ -330,19 +352,7 @@ int Lance(int argc, char** argv) {
     return 1;
   }
 
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::cerr << "vashmire: " << sansEcran << " (" << SDL_GetError() << ").\n";
-    return 1;
-  }
-  if (!o.controle && SansEcran()) {
-    std::cerr << "vashmire: " << sansEcran << ".\n";
-    SDL_Quit();
-    return 1;
-  }
-  const int code = Joue(o, d);
-  SDL_Quit();
-  return code;
+  return DemarreSdl(o, d, sansEcran);
 }
 
 }  // namespace
