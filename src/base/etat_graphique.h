@@ -13,10 +13,6 @@ namespace vash {
 constexpr size_t NB_TEXTURES = 401;
 constexpr size_t NB_IMAGES_PERSO = 31;
 
-}  // namespace vash
-
-namespace vash {
-
 struct CouchePlasma {
   double clarte = 0;
   double vitesse = 0;

@@ -21,23 +21,20 @@ void AjouteFlash(Jeu& jeu, double r, double g, double b) {
 
 namespace {
 
-const Espece* EspeceNumero(const Jeu& jeu, Integer espece) {
-  if (espece < 0 || size_t(espece) >= jeu.especes.size()) return nullptr;
-  return &jeu.especes[size_t(espece)];
+const std::string& TexteDeLEspece(const Jeu& jeu, Integer espece, std::string Espece::*champ) {
+  static const std::string aucun;
+  if (espece < 0 || size_t(espece) >= jeu.especes.size()) return aucun;
+  return jeu.especes[size_t(espece)].*champ;
 }
 
 }  // namespace
 
 const std::string& NomDeLEspece(const Jeu& jeu, Integer espece) {
-  static const std::string aucun;
-  const Espece* e = EspeceNumero(jeu, espece);
-  return e ? e->nom : aucun;
+  return TexteDeLEspece(jeu, espece, &Espece::nom);
 }
 
 const std::string& MasqueDeLEspece(const Jeu& jeu, Integer espece) {
-  static const std::string aucun;
-  const Espece* e = EspeceNumero(jeu, espece);
-  return e ? e->masque : aucun;
+  return TexteDeLEspece(jeu, espece, &Espece::masque);
 }
 
 double Temps(Jeu& jeu) {

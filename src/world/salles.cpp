@@ -72,18 +72,17 @@ void PersonnageAttaque(Jeu& jeu, int s) {
                                                            : 6.0;
   };
   const double n = e.niveau;
-  Personnages& p = jeu.personnageCourant;
-  p.cree({.repertoire = "e" + std::to_string(s),
-          .repertoireVOIX = "M" + std::to_string(s + 1),
-          .nom = "peu importe",
-          .defense_moral = defense(Attribut::Moral),
-          .defense_intellect = defense(Attribut::Intellect),
-          .defense_confiance = defense(Attribut::Confiance),
-          .defense_courage = defense(Attribut::Courage),
-          .ataque_moral = n,
-          .ataque_intellect = n,
-          .ataque_confiance = n,
-          .ataque_courage = n});
+  jeu.personnageCourant.cree({.repertoire = "e" + std::to_string(s),
+                              .repertoireVOIX = "M" + std::to_string(s + 1),
+                              .nom = "peu importe",
+                              .defense_moral = defense(Attribut::Moral),
+                              .defense_intellect = defense(Attribut::Intellect),
+                              .defense_confiance = defense(Attribut::Confiance),
+                              .defense_courage = defense(Attribut::Courage),
+                              .ataque_moral = n,
+                              .ataque_intellect = n,
+                              .ataque_confiance = n,
+                              .ataque_courage = n});
   Charger(jeu);
   InitFlame(jeu);
   PrepareAtaque(jeu);
