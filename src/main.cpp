@@ -28,6 +28,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "base/catalogue.h"
@@ -42,6 +43,7 @@
 #include "shell/sdl_fenetre.h"
 #include "shell/sdl_identite.h"
 #include "shell/sdl_launcher.h"
+#include "shell/sdl_web.h"
 #include "sound/mixer_audio.h"
 
 namespace {
@@ -77,6 +79,13 @@ vash::ChoixChemins Chemins(const Options& o) {
   vash::SourcesChemins s;
   s.optionDonnees = o.donnees;
   s.optionSauvegardes = o.sauvegardes;
+#ifdef __EMSCRIPTEN__
+  // The page mounts the data and the browser's own storage there.
+  s.programme = "/donnees";
+  s.utilisateur = s.configuration = "/sauvegardes";
+  if (s.optionSauvegardes.empty()) s.optionSauvegardes = s.utilisateur;
+  return vash::ChoisitChemins(s, vash::ContientDonnees, vash::Inscriptible);
+#endif
   char* base = SDL_GetBasePath();
   s.programme = SansBarreFinale(base ? base : ".");
   SDL_free(base);
@@ -173,6 +182,7 @@ uint64_t GraineHorloge() {
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+#ifndef __EMSCRIPTEN__
 // A session played while every event and frame is written to `fichier`.
 int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge,
                const std::string& fichier, const vash::EnteteEnregistrement& entete) {
@@ -189,6 +199,7 @@ int Enregistre(vash::Jeu& jeu, vash::SdlFenetre& fenetre, vash::Horloge& horloge
   fenetre.Enregistre(nullptr);
   return lance ? 0 : 1;
 }
+#endif
 
 // What the run starts with: its folders, the player's settings and the language.
 struct Depart {
@@ -197,47 +208,73 @@ struct Depart {
   vash::Langue langue;
 };
 
-int Joue(const Options& o, const Depart& d) {
-  const vash::ChoixChemins& chemins = d.chemins;
-  auto jeu = std::make_unique<vash::Jeu>();
-  jeu->dossierDonnees = chemins.donnees;
-  jeu->dossierSauvegarde = chemins.sauvegardes;
-  jeu->dossierCaptures = chemins.captures;
-  jeu->fichierReglages = chemins.reglages;
-  jeu->reglages = d.reglages;
-  jeu->langue = d.langue;
-  if (!chemins.donneesTrouvees) SignaleDonneesAbsentes(chemins, d.langue, !o.controle);
-  const bool fenetre1024 = o.fenetre || (!o.pleinEcran && !jeu->reglages.pleinEcran);
+// The game joined to its window, display, clock and sound, made in that order. The game object
+// is made first and goes last.
+struct Partie {
+  Partie(const Depart& d, bool fenetre1024_, uint64_t graine_)
+      : fenetre1024(fenetre1024_),
+        graine(graine_),
+        alea(graine_),
+        fenetre(fenetre1024_, d.chemins.donnees),
+        affichage(fenetre.Fenetre(), fenetre1024_) {}
 
-  if (!o.controle && !o.sansLanceur &&
-      !vash::LanceFenetresLanceur(jeu->dossierDonnees, jeu->langue))
-    return 0;
-
-  const uint64_t graine = o.graine ? *o.graine : GraineHorloge();
-  vash::AleatoireStd alea(graine);
+  std::unique_ptr<vash::Jeu> jeu;
+  bool fenetre1024;
+  uint64_t graine;
+  vash::AleatoireStd alea;
   vash::SdlHorloge horloge;
-  vash::SdlFenetre fenetre(fenetre1024, jeu->dossierDonnees);
-  if (!fenetre.Valide()) return 1;
-  vash::GlAffichage affichage(fenetre.Fenetre(), fenetre1024);
-  affichage.Ajuste(jeu->reglages.aspect == vash::Aspect::Ajuste);
-  fenetre.QuandMontree(
-      [&affichage, &jeu] { vash::MontreChargement(affichage, jeu->dossierDonnees); });
-  if (o.controle) affichage.SansCadence();  // time is driven by the commands
+  vash::SdlFenetre fenetre;
+  vash::GlAffichage affichage;
   vash::MixerAudio audio;
   vash::MixerMusique musique;
-  jeu->alea = &alea;
-  jeu->affichage = &affichage;
-  jeu->audio = &audio;
-  jeu->musique = &musique;
+  std::istringstream sansEntree;  // a page hands its commands in one at a time
+  std::unique_ptr<vash::ModeControle> controle;
+};
 
+std::unique_ptr<vash::Jeu> NouveauJeu(const Depart& d) {
+  auto jeu = std::make_unique<vash::Jeu>();
+  jeu->dossierDonnees = d.chemins.donnees;
+  jeu->dossierSauvegarde = d.chemins.sauvegardes;
+  jeu->dossierCaptures = d.chemins.captures;
+  jeu->fichierReglages = d.chemins.reglages;
+  jeu->reglages = d.reglages;
+  jeu->langue = d.langue;
+  return jeu;
+}
+
+// The game and its platform, ready to start; none when the launcher was closed (`code` 0) or no
+// window could be made (`code` 1).
+std::unique_ptr<Partie> Prepare(const Options& o, const Depart& d, int& code) {
+  auto jeu = NouveauJeu(d);
+  if (!d.chemins.donneesTrouvees) SignaleDonneesAbsentes(d.chemins, d.langue, !o.controle);
+  const bool fenetre1024 =
+      vash::PAGE_WEB || o.fenetre || (!o.pleinEcran && !jeu->reglages.pleinEcran);
+  code = 0;
+#ifndef __EMSCRIPTEN__
+  if (!o.controle && !o.sansLanceur &&
+      !vash::LanceFenetresLanceur(jeu->dossierDonnees, jeu->langue))
+    return nullptr;
+#endif
+
+  auto p = std::make_unique<Partie>(d, fenetre1024, o.graine ? *o.graine : GraineHorloge());
+  p->jeu = std::move(jeu);
+  code = 1;
+  if (!p->fenetre.Valide()) return nullptr;
+  vash::Jeu& j = *p->jeu;
+  p->affichage.Ajuste(j.reglages.aspect == vash::Aspect::Ajuste);
+#ifndef __EMSCRIPTEN__
+  p->fenetre.QuandMontree(
+      [a = &p->affichage, &j] { vash::MontreChargement(*a, j.dossierDonnees); });
+#endif
+  if (o.controle) p->affichage.SansCadence();  // time is driven by the commands
+  j.alea = &p->alea;
+  j.affichage = &p->affichage;
+  j.audio = &p->audio;
+  j.musique = &p->musique;
   if (!o.controle) {
-    jeu->horloge = &horloge;
-    jeu->fenetre = &fenetre;
-    if (o.enregistrement.empty()) return vash::LanceJeu(*jeu) ? 0 : 1;
-    return Enregistre(
-        *jeu, fenetre, horloge, o.enregistrement,
-        {VASH_VERSION, graine, jeu->dossierDonnees, vash::IdentiteDossier(jeu->dossierDonnees),
-         fenetre1024, vash::CodeLangue(jeu->langue)});
+    j.horloge = &p->horloge;
+    j.fenetre = &p->fenetre;
+    return p;
   }
 #ifdef _WIN32
   // One answer a line, ended by LF alone, as on every other system.
@@ -246,14 +283,44 @@ int Joue(const Options& o, const Depart& d) {
   // A test hook, read only in control mode: the power-cut test slows every save down so that
   // its kills land all along the write.
   if (const char* lente = std::getenv("VASH_ESSAI_ECRITURE_LENTE"))
-    jeu->pauseEcritureEssai = std::max(0, std::atoi(lente));
-  vash::ModeControle controle(*jeu, *jeu->horlogeManuelle, std::cin, std::cout, &fenetre);
-  jeu->fenetre = &controle;
-  if (!vash::DemarreJeu(*jeu)) return 1;
-  controle.Boucle();
-  vash::TermineJeu(*jeu);
+    j.pauseEcritureEssai = std::max(0, std::atoi(lente));
+  p->controle = std::make_unique<vash::ModeControle>(
+      j, *j.horlogeManuelle, vash::PAGE_WEB ? p->sansEntree : std::cin, std::cout, &p->fenetre);
+  j.fenetre = p->controle.get();
+  return p;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page the game runs on the page's frames (or the page's commands) after main returns.
+int Joue(const Options& o, const Depart& d) {
+  int code = 0;
+  std::unique_ptr<Partie> p = Prepare(o, d, code);
+  if (!p) return code;
+  if (!vash::DemarreJeu(*p->jeu)) return 1;
+  Partie& partie = *p;
+  vash::ConfiePartieALaPage(std::shared_ptr<void>(std::move(p)), *partie.jeu,
+                            partie.controle.get());
   return 0;
 }
+#else
+int Joue(const Options& o, const Depart& d) {
+  int code = 0;
+  std::unique_ptr<Partie> p = Prepare(o, d, code);
+  if (!p) return code;
+  vash::Jeu& jeu = *p->jeu;
+  if (!p->controle) {
+    if (o.enregistrement.empty()) return vash::LanceJeu(jeu) ? 0 : 1;
+    return Enregistre(
+        jeu, p->fenetre, p->horloge, o.enregistrement,
+        {VASH_VERSION, p->graine, jeu.dossierDonnees, vash::IdentiteDossier(jeu.dossierDonnees),
+         p->fenetre1024, vash::CodeLangue(jeu.langue)});
+  }
+  if (!vash::DemarreJeu(jeu)) return 1;
+  p->controle->Boucle();
+  vash::TermineJeu(jeu);
+  return 0;
+}
+#endif
 
 #ifdef _WIN32
 // The program has no console of its own (none opens when it starts from Explorer). Started from
@@ -281,7 +348,8 @@ int DemarreSdl(const Options& o, const Depart& d, const std::string& sansEcran) 
     return 1;
   }
   const int code = Joue(o, d);
-  SDL_Quit();
+  // In a page the game goes on after main.
+  if (!vash::PAGE_WEB || code != 0) SDL_Quit();
   return code;
 }
 

@@ -8,7 +8,9 @@
 #include "base/cp1252.h"
 #include "base/fichiers.h"
 
+#ifndef __EMSCRIPTEN__
 extern "C" int _nl_msg_cat_cntr;  // gettext's own: raised to make a change of language known
+#endif
 
 namespace vash {
 
@@ -26,12 +28,16 @@ Langue& LangueDeGettext() {
 void ChoisitLangue(Langue l) {
   if (LangueDeGettext() == l) return;
   LangueDeGettext() = l;
-#ifdef _WIN32
+#if defined(__EMSCRIPTEN__)
+  // The browser's C library reads its catalogues by the name of the messages' locale.
+  std::setlocale(LC_MESSAGES, CodeLangue(l));
+#elif defined(_WIN32)
   _putenv_s("LANGUAGE", CodeLangue(l));
+  ++_nl_msg_cat_cntr;
 #else
   setenv("LANGUAGE", CodeLangue(l), 1);
-#endif
   ++_nl_msg_cat_cntr;
+#endif
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include <epoxy/gl.h>
-
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {
 
 namespace {
 
+// A page's canvas is never lost: a hidden tab simply gets no frames.
 bool Perdu(SDL_Window* f) {
-  return (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  return !gl::WEBGL && (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ bool GlAffichage::Flip() {
   SDL_GL_SwapWindow(fenetre_);
   presentee_.swap(image_);
   image_.clear();
-  if (cadence_) Attend();
+  if (cadence_ && !gl::WEBGL) Attend();
   return true;
 }
 

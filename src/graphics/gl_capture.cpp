@@ -1,10 +1,10 @@
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {

@@ -1,9 +1,8 @@
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <string>
 
 #include "base/catalogue.h"
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 #include "graphics/quad.h"
 
@@ -142,6 +141,15 @@ std::string OpenGlOffert(SDL_Window* fenetre) {
   return offert;
 }
 
+// A WebGL 2 context is OpenGL ES 3.0, all the browser game needs.
+bool VersionSuffisante() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  return epoxy_gl_version() >= 33;
+#endif
+}
+
 }  // namespace
 
 std::string GlAffichage::Panne(Langue l) const {
@@ -160,8 +168,9 @@ std::string GlAffichage::Panne(Langue l) const {
 
 bool GlAffichage::CreeContexte() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::WEBGL ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gl::WEBGL ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // No depth or stencil buffer: the game draws in order, and software OpenGL keeps its fast
   // paths only without them.
@@ -169,7 +178,7 @@ bool GlAffichage::CreeContexte() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   contexte_ = SDL_GL_CreateContext(fenetre_);
   if (contexte_) SDL_GL_MakeCurrent(fenetre_, contexte_);
-  if (!contexte_ || epoxy_gl_version() < 33) {
+  if (!contexte_ || !VersionSuffisante()) {
     const std::string erreur = contexte_ ? "" : SDL_GetError();
     if (contexte_) SDL_GL_DeleteContext(contexte_);
     contexte_ = nullptr;
@@ -178,8 +187,11 @@ bool GlAffichage::CreeContexte() {
     erreurPanne_ = erreur;
     return false;
   }
-  vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
-  if (!cadence_) SDL_GL_SetSwapInterval(0);
+  // In the browser, the page's animation frames pace the game.
+  if (!gl::WEBGL) {
+    vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!cadence_) SDL_GL_SetSwapInterval(0);
+  }
 
   if (!CreeProgrammes()) return false;
   CreeTampons();

@@ -1,8 +1,8 @@
 #include "graphics/gl_device.h"
 
-#include <epoxy/gl.h>
-
 #include <memory>
+
+#include "graphics/gl_api.h"
 
 namespace vash {
 

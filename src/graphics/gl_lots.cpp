@@ -1,10 +1,9 @@
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
 
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {
@@ -152,9 +151,11 @@ void GlAffichage::CreeTampons() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, composantes, GL_FLOAT, GL_FALSE, pas, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(diffuse));
+    glVertexAttribPointer(1, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, pas,
+                          decalage(diffuse));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(speculaire));
+    glVertexAttribPointer(2, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, pas,
+                          decalage(speculaire));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, decalage(uv));
   };

@@ -1,5 +1,4 @@
-#include <epoxy/gl.h>
-
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {

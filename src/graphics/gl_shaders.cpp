@@ -1,8 +1,7 @@
-#include <epoxy/gl.h>
-
 #include <iostream>
 #include <string>
 
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {
@@ -10,7 +9,7 @@ namespace vash {
 namespace {
 
 // texel x diffuse + specular; keyed texels (alpha 0) are never drawn, whatever the blending.
-constexpr const char* SOURCE_SOMMETS = R"(#version 330 core
+constexpr const char* SOURCE_SOMMETS = R"(
 layout(location = 0) in vec4 aPosition;
 layout(location = 1) in vec4 aDiffuse;
 layout(location = 2) in vec4 aSpeculaire;
@@ -33,8 +32,13 @@ void main() {
     if (uRetourne) p.y = -p.y;
     gl_Position = p;
   }
+#ifdef COULEURS_RGBA
+  vDiffuse = aDiffuse.bgra;
+  vSpeculaire = aSpeculaire.bgra;
+#else
   vDiffuse = aDiffuse;
   vSpeculaire = aSpeculaire;
+#endif
   vUv = aUv;
 }
 )";
@@ -89,10 +93,14 @@ GLuint Compile(GLenum type, const char* source) {
 // The six programs, one per variant of the pixel shader over the one vertex shader; false when
 // one does not link.
 bool GlAffichage::CreeProgrammes() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, SOURCE_SOMMETS);
+  // The vertices' colours come as the bytes of D3D colours (B, G, R, A); WebGL reads them in
+  // that order, desktop OpenGL turns them around itself.
+  const std::string sommets =
+      std::string(gl::VERSION_GLSL) + (gl::WEBGL ? "#define COULEURS_RGBA\n" : "") + SOURCE_SOMMETS;
+  const GLuint vs = Compile(GL_VERTEX_SHADER, sommets.c_str());
   for (size_t v = 0; v < programmes_.size(); ++v) {
-    const std::string source =
-        "#version 330 core\n#define VARIANTE " + std::to_string(v) + "\n" + SOURCE_PIXELS;
+    const std::string source = std::string(gl::VERSION_GLSL) + "#define VARIANTE " +
+                               std::to_string(v) + "\n" + SOURCE_PIXELS;
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, source.c_str());
     Programme& p = programmes_[v];
     p.id = glCreateProgram();

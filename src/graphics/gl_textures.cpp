@@ -1,9 +1,8 @@
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
+#include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
 namespace vash {
@@ -13,13 +12,14 @@ namespace {
 // Texels converted and sent in one band by Televerse (a quarter of a megabyte).
 constexpr int TEXELS_PAR_ENVOI = 65536;
 
-// Effects convert a few hundred thousand texels a frame: by table.
-const std::array<uint32_t, 65536>& Bgra565() {
+// Effects convert a few hundred thousand texels a frame: by table, to the device's byte order.
+const std::array<uint32_t, 65536>& Texels565() {
   static const auto table = [] {
     std::array<uint32_t, 65536> t{};
     for (uint32_t p = 0; p < t.size(); ++p) {
       const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
-      t[p] = (b << 3 | b >> 2) | (g << 2 | g >> 4) << 8 | (r << 3 | r >> 2) << 16 | 0xFF000000u;
+      const uint32_t r8 = r << 3 | r >> 2, g8 = g << 2 | g >> 4, b8 = b << 3 | b >> 2;
+      t[p] = (gl::ORDRE_TEXELS == GL_RGBA ? r8 | b8 << 16 : b8 | r8 << 16) | g8 << 8 | 0xFF000000u;
     }
     return t;
   }();
@@ -46,13 +46,13 @@ void GlAffichage::Televerse(Texture& t) {
   // Effects rewrite their work textures every frame: those keep their storage. Unsized, the
   // texture is stored in the order it comes in.
   if (info.largeur != t.largeur || info.hauteur != t.hauteur) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.largeur, t.hauteur, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.largeur, t.hauteur, 0, gl::ORDRE_TEXELS,
+                 GL_UNSIGNED_BYTE, nullptr);
   }
   // Software OpenGL samples 8-bit BGRA, its own order, fastest: a fifth quicker than RGBA and
-  // far quicker than 16-bit formats. Keyed black texels get alpha 0. The pixels go in bands, so
-  // that the buffer they pass through stays small however large the picture.
-  const auto& table = Bgra565();
+  // far quicker than 16-bit formats (WebGL takes RGBA only). Keyed black texels get alpha 0. The
+  // pixels go in bands, so that the buffer they pass through stays small however large the picture.
+  const auto& table = Texels565();
   const uint32_t noir = t.cleNoire ? 0 : table[0];
   const int lignes = std::max(1, TEXELS_PAR_ENVOI / t.largeur);
   for (int y0 = 0; y0 < t.hauteur; y0 += lignes) {
@@ -61,7 +61,8 @@ void GlAffichage::Televerse(Texture& t) {
     bgra_.resize(size_t(n) * size_t(t.largeur));
     std::transform(source, source + ptrdiff_t(bgra_.size()), bgra_.begin(),
                    [&](uint16_t p) { return p != 0 ? table[p] : noir; });
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, GL_BGRA, GL_UNSIGNED_BYTE, bgra_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.largeur, n, gl::ORDRE_TEXELS, GL_UNSIGNED_BYTE,
+                    bgra_.data());
   }
   info = TexelsAllumes(t);
 }

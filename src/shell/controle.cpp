@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <istream>
 #include <limits>
@@ -32,12 +33,30 @@ std::string Erreur(const std::string& message) {
                                                       json::error_handler_t::replace);
 }
 
+// The characters of a word read as a number of type T; false unless the whole word is one.
+template <class T>
+bool LitChiffres(const std::string& mot, T& v) {
+#ifdef __EMSCRIPTEN__
+  // The browser's C++ library reads no floating point through from_chars: strtod reads the same
+  // words once what from_chars refuses (blanks, a sign '+', hexadecimal) is refused first.
+  if constexpr (std::is_floating_point_v<T>) {
+    if (mot.empty() || mot.find_first_of(" \t\n\v\f\r+xXpP") != std::string::npos) return false;
+    char* fin = nullptr;
+    v = T(std::strtod(mot.c_str(), &fin));
+    return fin == mot.c_str() + mot.size();
+  } else
+#endif
+  {
+    const auto [fin, err] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
+    return err == std::errc() && fin == mot.data() + mot.size();
+  }
+}
+
 // Every number of a command: the whole word (no '+', nothing glued after it), finite.
 template <class T>
 bool LitNombre(const std::string& mot, T& valeur) {
   T v{};
-  const auto [fin, err] = std::from_chars(mot.data(), mot.data() + mot.size(), v);
-  if (err != std::errc() || fin != mot.data() + mot.size()) return false;
+  if (!LitChiffres(mot, v)) return false;
   if constexpr (std::is_floating_point_v<T>) {
     if (!std::isfinite(v)) return false;
   }

@@ -5,6 +5,7 @@
 
 #include "base/jeu.h"
 #include "shell/evenements.h"
+#include "shell/sdl_web.h"
 #include "shell/touches.h"
 
 namespace vash {
@@ -55,7 +56,9 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       if (e.key.repeat) break;
       const SDL_Keycode k = e.key.keysym.sym;
       if (k == SDLK_F12) Appuie(jeu, Touche::Capture);
-      if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))
+      // In a page, the page itself takes Alt+Enter: a browser goes full screen only inside the
+      // key's own event.
+      if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) && !PAGE_WEB)
         Appuie(jeu, Touche::PleinEcran);
       break;
     }
@@ -71,7 +74,11 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         RetientPointeur(false);
         if (enregistreur_) enregistreur_->Focus(false);
-        EvenementFocusPerdu(jeu);
+        // A page cannot wait inside a frame: its own loop holds the game (sdl_web).
+        if (PAGE_WEB)
+          jeu.fenetreActive = false;
+        else
+          EvenementFocusPerdu(jeu);
       }
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Ferme(jeu);
       break;
