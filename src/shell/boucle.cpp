@@ -29,6 +29,12 @@ namespace vash {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool AVEC_FILS = false;
+#else
+constexpr bool AVEC_FILS = true;
+#endif
+
 constexpr const char* ERREUR_GRAPHIQUE =
     "Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
     "and/or close the running graphic softwares";
@@ -81,9 +87,11 @@ bool DemarreJeu(Jeu& jeu) {
   VideActions(jeu);
   // The sounds are read and converted to the device's format on another core while the screen
   // is set up and the pictures load; the files that could not be used are told afterwards, in
-  // the order they always were. Where no thread can be started, they load when asked for.
-  auto sons = std::async(std::launch::async | std::launch::deferred, ChargeSons, jeu.dossierDonnees,
-                         std::ref(*jeu.audio));
+  // the order they always were. Where no thread can be started, they load when asked for: a
+  // page has no threads, and its C++ library would wait for one forever.
+  auto sons =
+      std::async(AVEC_FILS ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                 ChargeSons, jeu.dossierDonnees, std::ref(*jeu.audio));
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
     const std::string panne = jeu.affichage->Panne(jeu.langue);

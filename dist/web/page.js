@@ -1,0 +1,489 @@
+// The page of the browser build: the launcher while the game downloads, the save folder kept in
+// the browser, then the game on the canvas once the player clicks "Jouer". `?control=1` starts
+// the control mode at once for the tests; `?lang=fr|en` chooses the language, `?seed=N` the
+// world.
+'use strict';
+
+(function () {
+  const parametres = new URLSearchParams(location.search);
+  const controle = parametres.get('control') === '1';
+
+  // "fr-CA" -> "fr"; null for a language the game does not speak.
+  function codeLangue(etiquette) {
+    const m = /^[a-z]+/i.exec(etiquette || '');
+    const code = m ? m[0].toLowerCase() : '';
+    return code === 'fr' || code === 'en' ? code : null;
+  }
+
+  // As the game reads the system's languages: the first it speaks, English when the list names
+  // only others, French when it names none.
+  function langueDesPreferences(liste) {
+    for (const etiquette of liste) {
+      const code = codeLangue(etiquette);
+      if (code) return code;
+    }
+    return liste.length ? 'en' : 'fr';
+  }
+
+  const langueDemandee = codeLangue(parametres.get('lang'));
+  const preferences = navigator.languages || (navigator.language ? [navigator.language] : []);
+  // The control mode is French unless told, so that its answers never depend on the browser.
+  const langue = langueDemandee || (controle ? 'fr' : langueDesPreferences(preferences));
+
+  const TEXTES = {
+    fr: {
+      jouer: 'Jouer',
+      chargement: 'Chargement…',
+      chargementMo: (a, b) => `Chargement… ${a} / ${b} Mo`,
+      demarrage: 'Démarrage…',
+      pret: 'Prêt à jouer.',
+      aide: 'Alt+Entrée : plein écran',
+      pleinEcran: 'Plein écran (Alt+Entrée)',
+      sansWebgl:
+        "Vous avez besoin d'un navigateur gérant WebGL 2 pour jouer. Pour le mettre à jour " +
+        "rendez vous sur le site de son éditeur. S'il est à jour, vérifiez que " +
+        "l'accélération graphique est activée dans ses réglages.",
+      tropAncien:
+        'Votre navigateur est trop ancien pour ce jeu. Pour le mettre à jour rendez vous sur le ' +
+        'site de son éditeur.',
+      echecTelechargement: (detail) =>
+        `Le téléchargement du jeu a échoué (${detail}). Vérifiez votre connexion, puis ` +
+        'rechargez la page.',
+      echecJeu: (detail) =>
+        `Le jeu s'est arrêté sur une erreur (${detail}). Rechargez la page pour le relancer.`,
+      fin: 'La partie est terminée. « Jouer » en commence une autre.',
+    },
+    en: {
+      jouer: 'Play',
+      chargement: 'Loading…',
+      chargementMo: (a, b) => `Loading… ${a} / ${b} MB`,
+      demarrage: 'Starting…',
+      pret: 'Ready to play.',
+      aide: 'Alt+Enter: full screen',
+      pleinEcran: 'Full screen (Alt+Enter)',
+      sansWebgl:
+        'You need a browser with WebGL 2 to play. To update it, go to the website of its ' +
+        'maker. If it is up to date, check that hardware acceleration is turned on in its ' +
+        'settings.',
+      tropAncien:
+        'Your browser is too old for this game. To update it, go to the website of its maker.',
+      echecTelechargement: (detail) =>
+        `Downloading the game failed (${detail}). Check your connection, then reload the page.`,
+      echecJeu: (detail) =>
+        `The game stopped on an error (${detail}). Reload the page to restart it.`,
+      fin: 'The game is over. “Play” starts another one.',
+    },
+  };
+  const t = TEXTES[langue];
+
+  const $ = (id) => document.getElementById(id);
+  const scene = $('scene');
+  const canvas = $('canvas');
+  const lanceur = $('lanceur');
+  const barre = $('barre');
+  const avance = $('avance');
+  const statut = $('statut');
+  const message = $('message');
+  const jouer = $('jouer');
+  const imageJouer = $('image-jouer');
+  const pleinEcran = $('plein-ecran');
+
+  document.documentElement.lang = langue;
+  if (controle) document.body.classList.add('controle');
+  // The button's word is in its picture, one per language; a plain button when it is missing.
+  imageJouer.alt = t.jouer;
+  imageJouer.addEventListener('error', () => {
+    jouer.textContent = t.jouer;
+  });
+  imageJouer.src = (langue === 'fr' ? '' : langue + '/') + 'lanceur/jouer1.bmp';
+  $('aide').textContent = t.aide;
+  pleinEcran.title = t.pleinEcran;
+  pleinEcran.setAttribute('aria-label', t.pleinEcran);
+  statut.textContent = t.chargement;
+
+  // --- What the tests (and a curious player's console) see of the game.
+
+  let resoudPret, rejettePret;
+  const pret = new Promise((resoud, rejette) => {
+    resoudPret = resoud;
+    rejettePret = rejette;
+  });
+  pret.catch(() => {}); // a failure is shown on the page; nobody need wait on it
+  const vashmire = {
+    pret,
+    etat: () => JSON.parse(Module.ccall('vash_etat', 'string', [], [])),
+  };
+  if (controle) {
+    vashmire.commande = (ligne) => Module.ccall('vash_commande', 'string', ['string'], [ligne]);
+    vashmire.lisFichier = (chemin) => Module.FS.readFile(chemin);
+  }
+  window.vashmire = vashmire;
+
+  // --- The page's states.
+
+  let moduleInitialise = false;
+  let clique = controle;
+  let demarre = false;
+  let echoue = false;
+  let fini = false;
+  let derniereErreur = '';
+
+  function montreEchec(texte) {
+    if (echoue) return;
+    echoue = true;
+    console.error('vashmire: ' + texte);
+    message.textContent = texte;
+    message.hidden = false;
+    barre.hidden = true;
+    statut.textContent = '';
+    // Nothing left to start.
+    jouer.disabled = true;
+    jouer.hidden = true;
+    $('aide').hidden = true;
+    lanceur.hidden = false;
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    rejettePret(new Error(texte));
+  }
+
+  // The runtime cannot start twice: "Jouer" reloads the page.
+  function montreFin() {
+    if (fini || echoue) return;
+    fini = true;
+    barre.hidden = true;
+    statut.textContent = t.fin;
+    jouer.disabled = false;
+    lanceur.hidden = false;
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    jouer.focus();
+  }
+
+  // --- The download. scripts/build-web packs the data with emscripten's file packager: each
+  // package is its loader (NAME.js) and its contents, gzipped (NAME.gz). The page fetches the
+  // contents itself, counting the bytes and inflating them as they come, and hands them to the
+  // loaders (getPreloadedPackage); the module is compiled while it downloads.
+
+  // All but the voices, and the voices of the page's language only.
+  const PAQUETS = ['donnees.data', `voix-${langue}.data`];
+  const MODULE = 'vashmire.wasm.gz';
+
+  // Each file's bytes received and announced; null until its answer has come.
+  const telechargements = Object.fromEntries([...PAQUETS, MODULE].map((n) => [n, null]));
+  let telechargementFini = false;
+  const paquetsRecus = {};
+
+  function megaoctets(octets, total) {
+    const chiffres = total < 10e6 ? 1 : 0;
+    return new Intl.NumberFormat(langue, {
+      minimumFractionDigits: chiffres,
+      maximumFractionDigits: chiffres,
+    }).format(octets / 1e6);
+  }
+
+  function montreProgression() {
+    if (echoue || demarre) return;
+    const suivis = Object.values(telechargements);
+    // The total only once every file has told its size, so that it never grows.
+    if (suivis.some((d) => !d)) return;
+    let charge = 0;
+    let total = 0;
+    for (const d of suivis) {
+      charge += d.charge;
+      total += Math.max(d.total, d.charge); // a server may announce fewer bytes than it sends
+    }
+    const part = total ? Math.min(100, (100 * charge) / total) : 100;
+    avance.style.width = part.toFixed(1) + '%';
+    barre.setAttribute('aria-valuenow', String(Math.round(part)));
+    telechargementFini = suivis.every((d) => d.fini);
+    if (moduleInitialise) return;
+    statut.textContent = telechargementFini
+      ? t.demarrage
+      : t.chargementMo(megaoctets(charge, total), megaoctets(total, total));
+  }
+
+  class ErreurTelechargement extends Error {}
+
+  async function demande(nom) {
+    const reponse = await fetch(nom);
+    if (!reponse.ok) {
+      throw new ErreurTelechargement(`${nom} : ${reponse.status} ${reponse.statusText}`);
+    }
+    return reponse;
+  }
+
+  // The body of `reponse`, its bytes counted under `nom` as they pass.
+  function compte(nom, reponse) {
+    const suivi = { charge: 0, total: Number(reponse.headers.get('Content-Length')) || 0 };
+    telechargements[nom] = suivi;
+    montreProgression();
+    const lecteur = reponse.body.getReader();
+    return new ReadableStream({
+      async pull(sortie) {
+        const { done, value } = await lecteur.read();
+        if (done) {
+          suivi.fini = true;
+          suivi.total = suivi.charge;
+          montreProgression();
+          sortie.close();
+          return;
+        }
+        suivi.charge += value.byteLength;
+        montreProgression();
+        sortie.enqueue(value);
+      },
+      cancel: (raison) => lecteur.cancel(raison),
+    });
+  }
+
+  // The body of a gzipped file, counted under `nom` and inflated as it comes. A server that says
+  // it sends the file gzipped has the browser inflate it already.
+  function inflate(nom, reponse) {
+    const flux = compte(nom, reponse);
+    if (/gzip/.test(reponse.headers.get('Content-Encoding') || '')) return flux;
+    return flux.pipeThrough(new DecompressionStream('gzip'));
+  }
+
+  async function telechargePaquet(nom) {
+    const reponse = await demande(nom + '.gz');
+    paquetsRecus[nom] = await new Response(inflate(nom, reponse)).arrayBuffer();
+  }
+
+  // Started once the browser is known to show the game.
+  let moduleCompile = null;
+  const compileModule = () =>
+    demande(MODULE).then((reponse) =>
+      WebAssembly.compileStreaming(
+        new Response(inflate(MODULE, reponse), { headers: { 'Content-Type': 'application/wasm' } }),
+      ),
+    );
+
+  // Saves, the first-start marker and the settings live in the browser's IndexedDB: read back
+  // before the game starts. The game writes them back itself after each change.
+  function monteSauvegardes() {
+    const FS = Module.FS;
+    const IDBFS = (FS.filesystems && FS.filesystems.IDBFS) || window.IDBFS;
+    try {
+      FS.mkdir('/sauvegardes');
+    } catch (e) {
+      // already there
+    }
+    FS.mount(IDBFS, {}, '/sauvegardes');
+    Module.addRunDependency('sauvegardes');
+    FS.syncfs(true, (erreur) => {
+      // Without IndexedDB (some private windows) the game still plays, its saves lasting
+      // as long as the tab.
+      if (erreur) console.warn('vashmire: the saves kept by the browser could not be read', erreur);
+      Module.removeRunDependency('sauvegardes');
+    });
+  }
+
+  window.Module = {
+    canvas,
+    preRun: [monteSauvegardes],
+    print: (texte) => console.log(texte),
+    printErr: (texte) => {
+      derniereErreur = texte;
+      console.warn(texte);
+    },
+    // Each loader takes its package from here, once.
+    getPreloadedPackage: (nom) => {
+      const contenu = paquetsRecus[nom];
+      delete paquetsRecus[nom];
+      return contenu;
+    },
+    instantiateWasm: (imports, recoit) => {
+      moduleCompile
+        .then((module) => WebAssembly.instantiate(module, imports).then((i) => recoit(i, module)))
+        .catch(echecChargement);
+      return {}; // instantiated later
+    },
+    onRuntimeInitialized: () => {
+      moduleInitialise = true;
+      if (echoue) return;
+      avance.style.width = '100%';
+      barre.setAttribute('aria-valuenow', '100');
+      statut.textContent = clique ? t.demarrage : t.pret;
+      essaieDeLancer();
+    },
+    onAbort: (raison) => montreEchec(t.echecJeu(String(raison || derniereErreur || '?'))),
+    onExit: (code) => {
+      if (code) montreEchec(t.echecJeu(derniereErreur || String(code)));
+      else montreFin();
+    },
+    // The game calls it when the player has quit.
+    vashFin: () => montreFin(),
+  };
+
+  function echecChargement(erreur) {
+    const detail = String((erreur && erreur.message) || erreur)
+      .replace(/^Uncaught (Error: )?/, '')
+      .replace(/https?:\/\/\S*\/([^/\s]+)/g, '$1'); // the file's name is enough
+    const reseau =
+      erreur instanceof ErreurTelechargement ||
+      erreur instanceof TypeError || // fetch's network failure
+      /NetworkError|\.data|\.wasm/.test(detail);
+    montreEchec(reseau ? t.echecTelechargement(detail) : t.echecJeu(detail));
+  }
+
+  // What goes wrong outside the runtime's own reports: a file that does not come (the data
+  // package throws from its request's handlers), a script that does not run.
+  window.addEventListener('error', (e) => {
+    const texte = String(e.message || (e.error && e.error.message) || '');
+    if (texte.startsWith('ResizeObserver loop')) return;
+    echecChargement(e.error instanceof Error ? e.error : texte);
+  });
+  window.addEventListener('unhandledrejection', (e) => {
+    if (!demarre) echecChargement(e.reason);
+  });
+
+  // --- Start.
+
+  function essaieDeLancer() {
+    if (!moduleInitialise || !clique || demarre || echoue) return;
+    demarre = true;
+    lanceur.hidden = true;
+    canvas.hidden = false;
+    pleinEcran.hidden = controle;
+    canvas.focus();
+    const args = ['--lang', langue];
+    if (controle) args.unshift('--control');
+    // The same world again, for the tests and for a bug report.
+    const graine = parametres.get('seed');
+    if (graine && /^\d+$/.test(graine)) args.push('--seed', graine);
+    let code;
+    try {
+      code = Module.callMain(args);
+    } catch (e) {
+      console.error(e); // its stack, for a bug report
+      montreEchec(t.echecJeu(String((e && e.message) || e)));
+      return;
+    }
+    // main returns at once, the game running its frames in the browser's loop; a status
+    // other than 0 is the game refusing to start, having said why on its error stream.
+    if (code) {
+      montreEchec(t.echecJeu(derniereErreur || String(code)));
+      return;
+    }
+    resoudPret();
+  }
+
+  jouer.addEventListener('click', () => {
+    if (fini) {
+      location.reload();
+      return;
+    }
+    if (clique) return;
+    clique = true;
+    if (!moduleInitialise) {
+      jouer.disabled = true;
+      if (telechargementFini) statut.textContent = t.demarrage;
+    }
+    essaieDeLancer();
+  });
+
+  // --- Full screen: the button and Alt+Enter, which the page keeps from the game.
+
+  function basculePleinEcran() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (scene.requestFullscreen) {
+      scene.requestFullscreen({ navigationUI: 'hide' }).catch((e) => {
+        console.warn('vashmire: no full screen', e);
+      });
+    } else if (scene.webkitRequestFullscreen) {
+      scene.webkitRequestFullscreen();
+    }
+  }
+
+  const estAltEntree = (e) =>
+    e.altKey && (e.key === 'Enter' || e.code === 'Enter' || e.code === 'NumpadEnter');
+  for (const genre of ['keydown', 'keypress', 'keyup']) {
+    window.addEventListener(
+      genre,
+      (e) => {
+        if (!estAltEntree(e)) return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        if (genre === 'keydown' && !e.repeat) basculePleinEcran();
+      },
+      true,
+    );
+  }
+  pleinEcran.addEventListener('click', () => {
+    basculePleinEcran();
+    if (demarre) canvas.focus();
+  });
+  document.addEventListener('fullscreenchange', () => {
+    if (demarre && !fini && !echoue) canvas.focus();
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // --- Loading: nothing big comes before the browser is known to show the game.
+
+  function gereWebgl2() {
+    try {
+      const gl = document.createElement('canvas').getContext('webgl2');
+      if (!gl) return false;
+      const perte = gl.getExtension('WEBGL_lose_context');
+      if (perte) perte.loseContext();
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // A small gzipped file of the site (not counted in the progress), inflated, as an address the
+  // page can use.
+  async function inflee(chemin, type) {
+    const reponse = await demande(chemin + '.gz');
+    let flux = reponse.body;
+    if (!/gzip/.test(reponse.headers.get('Content-Encoding') || '')) {
+      flux = flux.pipeThrough(new DecompressionStream('gzip'));
+    }
+    const contenu = await new Response(flux).blob();
+    return URL.createObjectURL(new Blob([contenu], { type }));
+  }
+
+  function chargeScript(src) {
+    return new Promise((resoud, rejette) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resoud;
+      s.onerror = () => rejette(new ErreurTelechargement(src));
+      document.body.appendChild(s);
+    });
+  }
+
+  if (!gereWebgl2()) {
+    montreEchec(t.sansWebgl);
+    return;
+  }
+  if (
+    typeof DecompressionStream === 'undefined' ||
+    typeof WebAssembly === 'undefined' ||
+    !WebAssembly.compileStreaming
+  ) {
+    montreEchec(t.tropAncien);
+    return;
+  }
+  // The launcher's pictures first: on a slow line they would wait behind the game.
+  function commence() {
+    moduleCompile = compileModule();
+    moduleCompile.catch(echecChargement);
+    Promise.all(PAQUETS.map(telechargePaquet))
+      .then(async () => {
+        for (const nom of PAQUETS) await chargeScript(await inflee(nom + '.js', 'text/javascript'));
+        await chargeScript('vashmire.js');
+      })
+      .catch(echecChargement);
+  }
+  const fond = inflee('lanceur/fond1.bmp', 'image/bmp')
+    .then((adresse) => {
+      $('carte').style.backgroundImage = `url("${adresse}")`;
+    })
+    .catch(() => {}); // the launcher without its picture
+  const pageChargee = new Promise((resoud) => {
+    if (document.readyState === 'complete') resoud();
+    else window.addEventListener('load', resoud, { once: true });
+  });
+  Promise.all([fond, pageChargee]).then(commence);
+})();
