@@ -34,21 +34,19 @@ Langue& LangueDeGettext() {
 void ChoisitLangue(Langue l) {
   if (LangueDeGettext() == l) return;
   LangueDeGettext() = l;
-#if defined(_WIN32)
+#ifdef _WIN32
   _putenv_s("LANGUAGE", CodeLangue(l));
-  ++_nl_msg_cat_cntr;
 #else
   setenv("LANGUAGE", CodeLangue(l), 1);
-  ++_nl_msg_cat_cntr;
 #endif
+  ++_nl_msg_cat_cntr;
 }
 
 #else
 // The browser's C library has gettext's functions, but its lookup faults on a catalogue it has
 // mapped (the map's size comes out wrong): in a page the catalogues are read here, whole, once
-// per language. A
-// catalogue is gettext's .mo file: after a magic number, N pairs (length, offset) for the French
-// texts and N for their translations.
+// per language. A catalogue is gettext's .mo file: after a magic number, N pairs (length,
+// offset) for the French texts and N for their translations.
 using Catalogue = std::unordered_map<std::string, std::string>;
 
 std::string& DossierCatalogues() {
@@ -96,7 +94,7 @@ const Catalogue& CatalogueDe(Langue l) {
 }  // namespace
 
 void OuvreCatalogues(const std::string& dossier) {
-#if defined(__EMSCRIPTEN__)
+#ifdef __EMSCRIPTEN__
   DossierCatalogues() = dossier;
 #else
   // gettext ignores LANGUAGE under the C locale; C.UTF-8 changes nothing else the game uses.

@@ -10,11 +10,41 @@
 
 #include "base/fichiers.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// In a page the disk is the browser's storage, where the saves' folder is stored in one
+// transaction (the file there is the old one or the new one, whole). A store asked while one
+// runs follows it.
+EM_JS(void, StockeDansLeNavigateur, (), {
+  if (Module.vashStockage) {
+    Module.vashStockage.encore = true;
+    return;
+  }
+  const etat = Module.vashStockage = {encore : false};
+  const stocke = function() {
+    FS.syncfs(
+        false, function(erreur) {
+          if (erreur) console.error('vashmire: the saves could not be stored', erreur);
+          if (etat.encore) {
+            etat.encore = false;
+            stocke();
+          } else {
+            Module.vashStockage = null;
+          }
+        });
+  };
+  stocke();
+});
 #endif
 
 namespace vash {
@@ -80,12 +110,18 @@ bool EcritTemporaire(const std::string& temporaire, std::string_view octets, std
 // The rename lives in the folder: until the folder is on the disk, a power cut may bring the
 // old name back, or no file at all. Some file systems cannot flush a folder: the rename is as
 // safe there as they make it, and the save has not failed.
+#ifdef __EMSCRIPTEN__
+void SynchroniseDossier(const std::string&) {
+  StockeDansLeNavigateur();
+}
+#else
 void SynchroniseDossier(const std::string& dossier) {
   const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
+#endif
 
 #endif
 

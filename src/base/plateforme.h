@@ -10,6 +10,13 @@
 
 namespace vash {
 
+// The game runs in a browser page (WebAssembly): no threads, and no wait inside a frame.
+#ifdef __EMSCRIPTEN__
+constexpr bool PAGE_WEB = true;
+#else
+constexpr bool PAGE_WEB = false;
+#endif
+
 struct Jeu;
 
 class Horloge {

@@ -11,6 +11,7 @@
 #include "base/jeu.h"
 #include "base/journal.h"
 #include "base/partage.h"
+#include "base/plateforme.h"
 #include "graphics/direct3d.h"
 #include "graphics/fx.h"
 #include "graphics/textures.h"
@@ -28,12 +29,6 @@
 namespace vash {
 
 namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool AVEC_FILS = false;
-#else
-constexpr bool AVEC_FILS = true;
-#endif
 
 constexpr const char* ERREUR_GRAPHIQUE =
     "Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
@@ -90,7 +85,7 @@ bool DemarreJeu(Jeu& jeu) {
   // the order they always were. Where no thread can be started, they load when asked for: a
   // page has no threads, and its C++ library would wait for one forever.
   auto sons =
-      std::async(AVEC_FILS ? std::launch::async | std::launch::deferred : std::launch::deferred,
+      std::async(PAGE_WEB ? std::launch::deferred : std::launch::async | std::launch::deferred,
                  ChargeSons, jeu.dossierDonnees, std::ref(*jeu.audio));
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.

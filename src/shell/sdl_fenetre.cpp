@@ -5,7 +5,6 @@
 
 #include "base/jeu.h"
 #include "shell/evenements.h"
-#include "shell/sdl_web.h"
 #include "shell/touches.h"
 
 namespace vash {

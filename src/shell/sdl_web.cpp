@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <filesystem>
 #include <string>
-#include <tuple>
 
 #include "base/jeu.h"
 #include "shell/boucle.h"
@@ -17,17 +15,13 @@ namespace vash {
 
 namespace {
 
-// What the saves folder holds, to tell a write from nothing: files, bytes, newest write.
-using Empreinte = std::tuple<size_t, uintmax_t, std::filesystem::file_time_type>;
-
 // The page's entry points are plain C functions: they reach the one game of the page here.
 struct PartieDansLaPage {
   std::shared_ptr<void> proprietaire;
   Jeu* jeu = nullptr;
   ModeControle* controle = nullptr;
-  bool muet = false;        // the music was stopped while the page had no focus
-  Empreinte sauvegardes{};  // as last stored
-  std::string reponse;      // the last answer handed to the page, kept until the next call
+  bool muet = false;    // the music was stopped while the page had no focus
+  std::string reponse;  // the last answer handed to the page, kept until the next call
 };
 
 PartieDansLaPage& Page() {
@@ -35,59 +29,14 @@ PartieDansLaPage& Page() {
   return page;
 }
 
-// Stores the saves folder in the browser's own storage, in one transaction: a slot there is the
-// old one or the new one, whole. A store asked while one runs follows it.
-EM_JS(void, StockeDansLeNavigateur, (), {
-  if (Module.vashStockage) {
-    Module.vashStockage.encore = true;
-    return;
-  }
-  const etat = Module.vashStockage = {encore : false};
-  const stocke = function() {
-    FS.syncfs(
-        false, function(erreur) {
-          if (erreur) console.error('vashmire: the saves could not be stored', erreur);
-          if (etat.encore) {
-            etat.encore = false;
-            stocke();
-          } else {
-            Module.vashStockage = null;
-          }
-        });
-  };
-  stocke();
-});
-
 // Tells the page the game has ended (the player quit).
 EM_JS(void, SignaleFinALaPage, (), {
   if (Module.vashFin) Module.vashFin();
 });
 
-Empreinte EmpreinteDe(const std::string& dossier) {
-  Empreinte e{};
-  std::error_code ec;
-  for (auto i = std::filesystem::recursive_directory_iterator(dossier, ec);
-       !ec && i != std::filesystem::recursive_directory_iterator(); i.increment(ec)) {
-    if (!i->is_regular_file(ec)) continue;
-    ++std::get<0>(e);
-    std::get<1>(e) += i->file_size(ec);
-    std::get<2>(e) = std::max(std::get<2>(e), i->last_write_time(ec));
-  }
-  return e;
-}
-
-// After every frame or command that wrote a save, the settings or the first-start marker.
-void StockeSiEcrit(PartieDansLaPage& p) {
-  const Empreinte e = EmpreinteDe(p.jeu->dossierSauvegarde);
-  if (e == p.sauvegardes) return;
-  p.sauvegardes = e;
-  StockeDansLeNavigateur();
-}
-
 void Termine(PartieDansLaPage& p) {
   if (!p.controle) emscripten_cancel_main_loop();
   TermineJeu(*p.jeu);
-  StockeSiEcrit(p);
   p.proprietaire.reset();
   p.jeu = nullptr;
   p.controle = nullptr;
@@ -110,7 +59,6 @@ void Image(void*) {
     p.muet = false;
   }
   if (jeu.jeuEnCours) UneImage(jeu);
-  StockeSiEcrit(p);
   if (!jeu.jeuEnCours) Termine(p);
 }
 
@@ -121,7 +69,6 @@ void ConfiePartieALaPage(std::shared_ptr<void> proprietaire, Jeu& jeu, ModeContr
   p.proprietaire = std::move(proprietaire);
   p.jeu = &jeu;
   p.controle = controle;
-  StockeSiEcrit(p);  // the first start's slots and marker
   if (!controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
 }
 
@@ -132,11 +79,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vash_commande(const char* ligne) {
   vash::PartieDansLaPage& p = vash::Page();
   if (!p.controle) return R"({"ok":false,"error":"no game under control"})";
   p.reponse = p.controle->Execute(ligne ? ligne : "");
-  if (p.controle->Termine() || !p.jeu->jeuEnCours) {
-    vash::Termine(p);
-  } else {
-    vash::StockeSiEcrit(p);
-  }
+  if (p.controle->Termine() || !p.jeu->jeuEnCours) vash::Termine(p);
   return p.reponse.c_str();
 }
 

@@ -1,16 +1,11 @@
 // The game in a browser page: the page's animation frames run its frames after main has
-// returned, and the page reaches it through two entry points (vash_commande, vash_etat).
+// returned, and the page reaches it through two entry points (vash_commande, vash_etat). The
+// saves are stored in the browser by the safe write itself (base/ecriture_sure).
 #pragma once
 
 #include <memory>
 
 namespace vash {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool PAGE_WEB = true;
-#else
-constexpr bool PAGE_WEB = false;
-#endif
 
 struct Jeu;
 class ModeControle;
