@@ -22,6 +22,7 @@ bool GlAffichage::BeginScene() {
     etiquette_ = Texture{};
   }
   Supprime(aLiberer_->begin(), aLiberer_->end());
+  VieillitCopies();
   image_.clear();
   return true;
 }

@@ -1,8 +1,9 @@
 // The display device on SDL2 and OpenGL 3.3 core (through libepoxy). Its jobs, one file each:
 // gl_contexte (window modes, context, loading label, failure sentence), gl_shaders, gl_cadence
 // (frames and their pacing), gl_textures (upload, late frees, samplers), gl_lots (batching and
-// the program of a batch), gl_relief (perspective quads), gl_capture (screenshots), gl_device
-// (the draw state); the geometry free of OpenGL is geometrie_quads.
+// the program of a batch), gl_copies (magnified keyed pictures kept at the screen's scale),
+// gl_relief (perspective quads), gl_capture (screenshots), gl_device (the draw state); the geometry
+// free of OpenGL is geometrie_quads.
 #pragma once
 
 #include <SDL.h>
@@ -89,6 +90,19 @@ class GlAffichage : public Affichage {
   void DessineEnRelief(const Dessin& d);
   void CreeRelief();
   void DessineLot();
+  // A magnified keyed quad shown again frame after frame is drawn once at the screen's scale
+  // into a picture of its own, then copied a texel to a pixel (gl_copies).
+  struct Copie {
+    uint32_t texture = 0;  // the quad's texture
+    std::array<SommetTL, 4> quad{};
+    unsigned image = 0;                          // the copy; 0 while the quad was seen once
+    int x = 0, y = 0, largeur = 0, hauteur = 0;  // its box on the game's screen
+    uint64_t vue = 0;                            // the last frame that showed it
+  };
+  bool DessineParCopies();
+  void FaitCopie(Copie& c);
+  void OublieCopies(uint32_t texture);  // its pixels changed or it is gone
+  void VieillitCopies();                // a frame begins
   void LibereInutilisees();
   void Supprime(std::vector<uint32_t>::iterator de, std::vector<uint32_t>::iterator a);
   struct Programme {
@@ -120,7 +134,7 @@ class GlAffichage : public Affichage {
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it
   std::array<Programme, 6> programmes_{};
-  std::array<unsigned, 2> echantillonneurs_{};  // repeating edges, clamped edges
+  std::array<unsigned, 3> echantillonneurs_{};  // repeating, clamped, clamped unfiltered
   std::unordered_map<uint32_t, InfoTexture> infos_;
   struct Relief {
     unsigned fbo = 0;
@@ -128,6 +142,10 @@ class GlAffichage : public Affichage {
     int largeur = 0, hauteur = 0;
   } relief_;
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
+  std::vector<Copie> copies_;
+  unsigned fboCopies_ = 0;
+  unsigned ecran_ = 0;  // the framebuffer the frame is drawn in
+  uint64_t numeroImage_ = 0;
   Dessin etat_;                 // the state the next draw is made in
   std::vector<uint32_t> bgra_;  // pixels on their way to the device
   std::vector<SommetTL> lot_;   // quads of one state waiting to be drawn, as triangles

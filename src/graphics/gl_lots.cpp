@@ -85,13 +85,17 @@ void GlAffichage::DessineLot() {
   if (produit && etatLot_.texture == 0) variante = 4;
   bool cleParAlpha = false;
   if (produit && texture && !etatLot_.cle) {
-    const bool fidele =
-        ChaqueQuad(lot_, [&](const SommetTL* q) { return Fidele(q, info->second); });
-    variante = fidele ? 3 : 5;
-  } else if (produit && texture && Facteurs(etatLot_, true) &&
-             ChaqueQuad(lot_, [&](const SommetTL* q) { return TexelParPixel(q, info->second); })) {
     variante = 3;
-    cleParAlpha = true;
+  } else if (produit && texture && Facteurs(etatLot_, true)) {
+    if (!ChaqueQuad(lot_, [&](const SommetTL* q) { return TexelParPixel(q, info->second); })) {
+      if (DessineParCopies()) {
+        lot_.clear();
+        return;
+      }
+    } else {
+      variante = 3;
+      cleParAlpha = true;
+    }
   }
   const bool bordsFixes = texture && ChaqueQuad(lot_, [&](const SommetTL* q) {
                             return BordsSansEffet(q, info->second);
@@ -124,7 +128,7 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
   glUniform1i(p.uTransforme, d.transforme ? 1 : 0);
   if (d.texture != 0) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
-    glBindSampler(0, echantillonneurs_[bordsFixes ? 1 : 0]);
+    glBindSampler(0, echantillonneurs_[variante == 5 ? 2 : bordsFixes ? 1 : 0]);
   }
   const auto f = Facteurs(d, cleParAlpha);
   if (f && (f->first != GL_ONE || f->second != GL_ZERO)) {

@@ -29,9 +29,9 @@ void main() {
   } else {
     vec4 p = uProjection * (uVue * vec4(aPosition.xyz, 1.0));
     p.z = 2.0 * p.z - p.w;  // depth 0..w becomes -w..w
-    if (uRetourne) p.y = -p.y;
     gl_Position = p;
   }
+  if (uRetourne) gl_Position.y = -gl_Position.y;
 #ifdef COULEURS_RGBA
   vDiffuse = aDiffuse.bgra;
   vSpeculaire = aSpeculaire.bgra;
@@ -45,10 +45,11 @@ void main() {
 
 // One variant per kind of quad, so that software rasterisers run no branch per pixel:
 // 0 untextured, 1 textured, 2 textured with a colour key; without specular (most of the screen:
-// the panorama, the bands, the panels and the pointer light) 3 textured a texel to a pixel
-// (keyed textures too, blended by their alpha instead of discarding), 4 untextured, 5 textured at
-// any scale. Variants 3 and 4 are plain products, which software OpenGL runs on its fast 8-bit
-// path; 5 keeps a scaled texture off that path, whose filtering would change the picture.
+// the panorama, the bands, the panels and the pointer light) 3 textured (keyed textures only
+// when shown a texel to a pixel, blended by their alpha instead of discarding), 4 untextured;
+// 5 a keyed picture's copy at the screen's scale, its texels alone. Variants 3 to 5 are plain
+// products, which software OpenGL runs on its fast 8-bit path: it filters a magnified texture a
+// few levels apart from the usual path, which no eye tells, and copies 5 row by row.
 constexpr const char* SOURCE_PIXELS = R"(
 in vec4 vDiffuse;
 in vec4 vSpeculaire;
@@ -63,7 +64,7 @@ void main() {
 #elif VARIANTE == 4
   oCouleur = vDiffuse;
 #elif VARIANTE == 5
-  oCouleur = vec4(texture(uImage, vUv).rgb * vDiffuse.rgb, 1.0);
+  oCouleur = texture(uImage, vUv);
 #else
   vec4 t = texture(uImage, vUv);
 #if VARIANTE == 2
@@ -90,7 +91,7 @@ GLuint Compile(GLenum type, const char* source) {
 
 }  // namespace
 
-// The six programs, one per variant of the pixel shader over the one vertex shader; false when
+// The programs, one per variant of the pixel shader over the one vertex shader; false when
 // one does not link.
 bool GlAffichage::CreeProgrammes() {
   // The vertices' colours come as the bytes of D3D colours (B, G, R, A); WebGL reads them in

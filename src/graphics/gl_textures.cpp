@@ -34,6 +34,7 @@ void GlAffichage::Televerse(Texture& t) {
   DessineLot();  // the quads waiting to be drawn may show this texture's old pixels
   const bool nouvelle = t.idDevice == 0;
   GLuint id = t.idDevice;
+  if (!nouvelle) OublieCopies(id);
   if (nouvelle) {
     LibereInutilisees();
     glGenTextures(1, &id);
@@ -86,7 +87,10 @@ void GlAffichage::LibereInutilisees() {
 // Deletes the textures [de, a) of the list of those released, and forgets them.
 void GlAffichage::Supprime(std::vector<uint32_t>::iterator de, std::vector<uint32_t>::iterator a) {
   if (de == a) return;
-  for (auto i = de; i != a; ++i) infos_.erase(*i);
+  for (auto i = de; i != a; ++i) {
+    infos_.erase(*i);
+    OublieCopies(*i);
+  }
   glDeleteTextures(GLsizei(a - de), &*de);
   aLiberer_->erase(de, a);
 }
@@ -99,15 +103,17 @@ void GlAffichage::Libere(Texture& t) {
 void GlAffichage::CreeEchantillonneurs() {
   // Textures repeat, as the game's scrolling bands need; a quad whose samples never reach past
   // the texture's edges is drawn with clamped edges, the same picture, which software OpenGL
-  // draws on its fast path.
+  // draws on its fast path. Copies, read a texel to a pixel, are not filtered: then it copies
+  // them row by row.
   glGenSamplers(GLsizei(echantillonneurs_.size()), echantillonneurs_.data());
   for (size_t i = 0; i < echantillonneurs_.size(); ++i) {
     const GLuint e = echantillonneurs_[i];
     const GLint bord = i == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filtre = i == 2 ? GL_NEAREST : GL_LINEAR;
     glSamplerParameteri(e, GL_TEXTURE_WRAP_S, bord);
     glSamplerParameteri(e, GL_TEXTURE_WRAP_T, bord);
-    glSamplerParameteri(e, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(e, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(e, GL_TEXTURE_MIN_FILTER, filtre);
+    glSamplerParameteri(e, GL_TEXTURE_MAG_FILTER, filtre);
   }
 }
 

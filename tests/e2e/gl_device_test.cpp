@@ -153,6 +153,62 @@ TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
   }
 }
 
+// A magnified keyed picture shown again is drawn from its copy at the screen's scale from the
+// second frame on: in every blend mode the frame must come out as the first, drawn the usual
+// way, and a picture whose pixels change must not be drawn from its old copy.
+TEST_F(Gl, AMagnifiedKeyedPictureShownAgainDrawsAsTheFirstTime) {
+  Texture fond, image;
+  fond.largeur = fond.hauteur = image.largeur = image.hauteur = 32;
+  uint32_t graine = 11;
+  const auto hasard = [&] { return uint16_t((graine = graine * 1103515245u + 12345u) >> 16); };
+  for (int i = 0; i < 32 * 32; ++i) {
+    fond.pixels.push_back(hasard());
+    image.pixels.push_back(hasard() % 3 == 0 ? 0 : hasard());  // a third keyed
+  }
+  image.cleNoire = true;
+  gl->Televerse(fond);
+  gl->Televerse(image);
+  const std::pair<Melange, Melange> modes[] = {{Melange::One, Melange::Zero},
+                                               {Melange::Zero, Melange::SrcColor},
+                                               {Melange::One, Melange::One},
+                                               {Melange::One, Melange::InvSrcColor}};
+  const auto dessine = [&] {
+    for (size_t m = 0; m < std::size(modes); ++m) {
+      // Magnified 4.7 times, off the pixels' grid.
+      const float x = 10.3f + 170.0f * float(m), y = 20.6f;
+      gl->SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+      gl->SetTexture(&fond);
+      gl->DrawPrimitive(Quad(x, y, x + 150, y + 150, Gris(1), 0, 0, 0, 1, 1));
+      gl->SetRenderState(EtatRendu::AlphaBlendEnable, m > 0 ? 1 : 0);
+      gl->SetRenderState(EtatRendu::SrcBlend, uint32_t(modes[m].first));
+      gl->SetRenderState(EtatRendu::DestBlend, uint32_t(modes[m].second));
+      gl->SetTexture(&image);
+      gl->DrawPrimitive(Quad(x, y, x + 150, y + 150, 0xFFC0A0FFu, 0, 0, 0, 1, 1));
+    }
+  };
+  dessine();
+  Lit();
+  const std::vector<unsigned char> premiere = pixels;
+  for (int image2 = 0; image2 < 3; ++image2) {
+    ASSERT_TRUE(gl->BeginScene());
+    gl->Clear();
+    dessine();
+    Lit();
+    int ecart = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      ecart = std::max(ecart, std::abs(premiere[i] - pixels[i]));
+    }
+    EXPECT_LE(ecart, 1) << "frame " << image2 + 2;
+  }
+  std::fill(image.pixels.begin(), image.pixels.end(), 0xFFFF);
+  gl->Televerse(image);
+  ASSERT_TRUE(gl->BeginScene());
+  gl->Clear();
+  dessine();
+  Lit();
+  AttendProche(Pixel(80, 90), {192, 160, 255});
+}
+
 TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
   Texture t;
   t.largeur = t.hauteur = 1;
@@ -293,7 +349,8 @@ TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
 }
 
 // An added quad is cut to the texels that are not black: what it adds must equal the same
-// texture drawn whole over black, halo of the filtering included.
+// texture drawn whole over black, halo of the filtering included (within the few levels that
+// software OpenGL's blending and copying paths filter a magnified texture apart).
 TEST_F(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
   Texture tache;
   tache.largeur = tache.hauteur = 16;
@@ -316,9 +373,10 @@ TEST_F(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
   gl->DrawPrimitive(q);
   Lit();
   ASSERT_EQ(ajoute.size(), pixels.size());
-  int differents = 0;
-  for (size_t i = 0; i < pixels.size(); ++i) differents += ajoute[i] != pixels[i];
-  EXPECT_EQ(differents, 0);
+  int ecart = 0;
+  for (size_t i = 0; i < pixels.size(); ++i)
+    ecart = std::max(ecart, std::abs(ajoute[i] - pixels[i]));
+  EXPECT_LE(ecart, 4);
   // A texel is 100 x 62.5 px: the white one's middle, and its filtered edge 70 px out.
   AttendProche(Pixel(450, 244), {255, 255, 255}, 6);
   EXPECT_GT(Pixel(380, 244).r, 50);
