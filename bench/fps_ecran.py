@@ -12,7 +12,9 @@ Several programs are measured in turn, in one run; a Windows one (.exe) runs und
 
 The game runs in control mode (frames are not paced there), so this is the rate the machine can
 draw: first the guide's greeting (face to face), then the first room (exploring). Wall-clock
-rates depend on the machine's load; the rate from the process's CPU time is steadier.
+rates depend on the machine's load; the rate from the process's CPU time is steadier. After
+each mode the resident memory is printed, and the part of it that software OpenGL's own
+libraries take (Mesa's driver and LLVM, mapped from their files), the rest being the game's.
 """
 import json
 import os
@@ -55,6 +57,21 @@ def mesure_programme(binaire, donnees):
         champs = open("/proc/%d/stat" % p.pid).read().split(")")[-1].split()
         return (int(champs[11]) + int(champs[12])) / os.sysconf("SC_CLK_TCK")
 
+    def memoire():
+        # Linux only: Wine's process maps Windows' libraries as well.
+        total, mesa = 0, 0
+        with open("/proc/%d/smaps" % p.pid) as f:
+            chemin = ""
+            for ligne in f:
+                champs = ligne.split()
+                if ":" not in champs[0]:
+                    chemin = champs[5] if len(champs) > 5 else ""
+                elif champs[0] == "Rss:":
+                    total += int(champs[1])
+                    if any(m in chemin for m in ("_dri.so", "libLLVM", "libgallium", "libglapi")):
+                        mesa += int(champs[1])
+        return "resident %.0f MiB, of which Mesa's libraries %.0f MiB" % (total / 1024, mesa / 1024)
+
     def mesure(nom):
         murs, cpus = [], []
         for _ in range(5):
@@ -66,6 +83,8 @@ def mesure_programme(binaire, donnees):
         cpus.sort()
         print("%s: %.1f fps (wall clock), %.1f fps (CPU time), medians of 5 x 120 frames"
               % (nom, murs[2], cpus[2]))
+        if not binaire.endswith(".exe"):
+            print("  " + memoire())
 
     ecran = commande("state")["ecran"]
     print("screen %d x %d" % (ecran["largeur"], ecran["hauteur"]))

@@ -119,7 +119,7 @@ void GlAffichage::FaitCopie(Copie& c) {
   glBindVertexArray(vaoTL_);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   glUniform1i(p.uRetourne, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, ecran_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlAffichage::OublieCopies(uint32_t texture) {

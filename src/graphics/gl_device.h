@@ -144,7 +144,6 @@ class GlAffichage : public Affichage {
   unsigned vbo_ = 0, vaoTL_ = 0, vaoL_ = 0;
   std::vector<Copie> copies_;
   unsigned fboCopies_ = 0;
-  unsigned ecran_ = 0;  // the framebuffer the frame is drawn in
   uint64_t numeroImage_ = 0;
   Dessin etat_;                 // the state the next draw is made in
   std::vector<uint32_t> bgra_;  // pixels on their way to the device
