@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <tuple>
 
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
@@ -25,6 +25,13 @@ std::array<SommetTL, 4> Coins(const SommetTL* s) {
   return {s[0], s[1], s[2], s[5]};
 }
 
+bool MemesCoins(const std::array<SommetTL, 4>& a, const std::array<SommetTL, 4>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), [](const SommetTL& u, const SommetTL& v) {
+    return std::tie(u.x, u.y, u.z, u.rhw, u.diffuse, u.specular, u.tu, u.tv) ==
+           std::tie(v.x, v.y, v.z, v.rhw, v.diffuse, v.specular, v.tu, v.tv);
+  });
+}
+
 std::array<SommetTL, 6> Triangles(const std::array<SommetTL, 4>& c) {
   return {c[0], c[1], c[2], c[2], c[1], c[3]};
 }
@@ -41,8 +48,7 @@ bool GlAffichage::DessineParCopies() {
   for (size_t k = 0; k < lot_.size() / 6; ++k) {
     const auto coins = Coins(&lot_[6 * k]);
     auto c = std::find_if(copies_.begin(), copies_.end(), [&](const Copie& x) {
-      return x.texture == etatLot_.texture &&
-             std::memcmp(x.quad.data(), coins.data(), sizeof coins) == 0;
+      return x.texture == etatLot_.texture && MemesCoins(x.quad, coins);
     });
     if (c == copies_.end()) {
       copies_.push_back(Copie{etatLot_.texture, coins});
