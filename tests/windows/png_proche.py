@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Whether two PNG pictures of the same size differ by at most one level in any channel.
+"""Whether two PNG pictures of the same size differ by at most LEVELS in any channel (one by
+default).
 
-  png_proche.py A.png B.png
+  png_proche.py A.png B.png [LEVELS]
 
 Software OpenGL may take a faster path on one system than on another, whose filtering of a
-texture shown at 0.999 texel a pixel rounds a level apart; anything more is a real difference.
+texture shown at 0.999 texel a pixel rounds a level apart, and of a magnified one up to 4;
+anything more is a real difference.
 Only what the game writes is read: 8-bit colour, not interlaced.
 """
 import struct
@@ -59,8 +61,9 @@ def main():
     if (la, ha) != (lb, hb):
         print("sizes differ: %dx%d and %dx%d" % (la, ha, lb, hb), file=sys.stderr)
         return 1
+    permis = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     pire = max((abs(x - y) for x, y in zip(a, b)), default=0)
-    if pire > 1:
+    if pire > permis:
         print("differ by up to %d levels" % pire, file=sys.stderr)
         return 1
     return 0
