@@ -12,10 +12,12 @@ import { fermeServeurs, sert } from './serveur.mjs';
 const { site, build } = dossiers();
 const BINAIRE = path.join(build, 'game', 'vashmire');
 const DONNEES = path.join(build, 'game');
-// ANGLE over SwiftShader and Mesa's llvmpipe filter and blend a few levels apart; and the faint
-// outer texels of the text, which llvmpipe's 8-bit path lets through a little (up to 58 levels)
-// where SwiftShader keeps them black, are about a hundred pixels of a picture.
-const NIVEAUX = 3;
+// ANGLE over SwiftShader and Mesa's llvmpipe filter and blend a few levels apart (llvmpipe's
+// 8-bit path filters the magnified layers, the pointer's light and glow and the tunnel band, up
+// to 4 levels from a float filter); and the faint outer texels of the text, which that path lets
+// through a little (up to 58 levels) where SwiftShader keeps them black, are about a hundred
+// pixels of a picture.
+const NIVEAUX = 6;
 const PIXELS_HORS_NIVEAUX = 200;
 after(async () => {
   await fermeTout();
