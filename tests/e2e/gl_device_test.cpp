@@ -82,6 +82,19 @@ Texture NoirBlanc(bool cle) {
   return t;
 }
 
+// A random background and a random keyed picture (a third of it keyed), `cote` texels square.
+std::pair<Texture, Texture> FondEtImageCle(int cote, uint32_t graine) {
+  Texture fond, image;
+  fond.largeur = fond.hauteur = image.largeur = image.hauteur = cote;
+  const auto hasard = [&] { return uint16_t((graine = graine * 1103515245u + 12345u) >> 16); };
+  for (int i = 0; i < cote * cote; ++i) {
+    fond.pixels.push_back(hasard());
+    image.pixels.push_back(hasard() % 3 == 0 ? 0 : hasard());
+  }
+  image.cleNoire = true;
+  return {fond, image};
+}
+
 TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
   Fond(CreateColorRGB(1, 0, 0));
   Texture cle = NoirBlanc(true), sansCle = NoirBlanc(false);
@@ -110,15 +123,7 @@ TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
 // keyed texels: in every blend mode the screen must come out as with the discarding draw, which
 // a diffuse colour not quite opaque still takes.
 TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
-  Texture fond, image;
-  fond.largeur = fond.hauteur = image.largeur = image.hauteur = 64;
-  uint32_t graine = 7;
-  const auto hasard = [&] { return uint16_t((graine = graine * 1103515245u + 12345u) >> 16); };
-  for (int i = 0; i < 64 * 64; ++i) {
-    fond.pixels.push_back(hasard());
-    image.pixels.push_back(hasard() % 3 == 0 ? 0 : hasard());  // a third keyed
-  }
-  image.cleNoire = true;
+  auto [fond, image] = FondEtImageCle(64, 7);
   gl->Televerse(fond);
   gl->Televerse(image);
   const std::pair<Melange, Melange> modes[] = {{Melange::One, Melange::Zero},
@@ -157,15 +162,7 @@ TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
 // second frame on: in every blend mode the frame must come out as the first, drawn the usual
 // way, and a picture whose pixels change must not be drawn from its old copy.
 TEST_F(Gl, AMagnifiedKeyedPictureShownAgainDrawsAsTheFirstTime) {
-  Texture fond, image;
-  fond.largeur = fond.hauteur = image.largeur = image.hauteur = 32;
-  uint32_t graine = 11;
-  const auto hasard = [&] { return uint16_t((graine = graine * 1103515245u + 12345u) >> 16); };
-  for (int i = 0; i < 32 * 32; ++i) {
-    fond.pixels.push_back(hasard());
-    image.pixels.push_back(hasard() % 3 == 0 ? 0 : hasard());  // a third keyed
-  }
-  image.cleNoire = true;
+  auto [fond, image] = FondEtImageCle(32, 11);
   gl->Televerse(fond);
   gl->Televerse(image);
   const std::pair<Melange, Melange> modes[] = {{Melange::One, Melange::Zero},
