@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <utility>
 
 #include "base/catalogue.h"
 #include "base/codes.h"
@@ -101,15 +102,11 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.jeuEnCours = true;
   jeu.tempsPrecedent = Temps(jeu);
   NouvellePartie(jeu);
+  if (std::exchange(jeu.focusPerduDemarrage, false)) EvenementFocusPerdu(jeu);
   return true;
 }
 
 void UneImage(Jeu& jeu) {
-  if (jeu.focusPerduDemarrage) {
-    jeu.focusPerduDemarrage = false;
-    EvenementFocusPerdu(jeu);
-    if (!jeu.jeuEnCours) return;
-  }
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
@@ -159,6 +156,10 @@ void TermineJeu(Jeu& jeu) {
 bool LanceJeu(Jeu& jeu, const std::function<void()>& avantImage) {
   if (!DemarreJeu(jeu)) return false;
   while (jeu.jeuEnCours) {
+    if (JeuTenu(jeu)) {
+      jeu.fenetre->AttendEvenement(jeu);
+      continue;
+    }
     if (avantImage) avantImage();
     UneImage(jeu);
   }

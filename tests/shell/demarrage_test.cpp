@@ -14,15 +14,18 @@
 namespace vash {
 namespace {
 
-// The player switches to another window while the game sets up, and comes back later.
+// The player switches to another window while the game sets up, and comes back later; the
+// game ends after its first frame.
 class FenetreQuittee : public FenetreNulle {
  public:
   explicit FenetreQuittee(bool quitte) : quitte_(quitte) {}
   void TraiteEvenements(Jeu& jeu) override {
     if (quitte_) EvenementFocusPerdu(jeu);
     quitte_ = false;
+    if (jeu.frame >= 1) jeu.jeuEnCours = false;
   }
   void AttendEvenement(Jeu& jeu) override {
+    EXPECT_TRUE(jeu.jeuEnCours) << "set-up never waits";
     imagesAvantRetour = jeu.frame;
     ++attentes;
     EvenementFocusGagne(jeu);
@@ -41,10 +44,11 @@ TEST(Demarrage, AFocusLostWhileLoadingHoldsTheFirstFrame) {
     jeu->dossierSauvegarde = sauvegardes.chemin;
     FenetreQuittee fenetre(quitte);
     jeu->fenetre = &fenetre;
-    ASSERT_TRUE(DemarreJeu(*jeu));
-    EXPECT_EQ(fenetre.attentes, 0) << "set-up never waits";
-    const double luminosite = jeu->transition.luminosite;
-    UneImage(*jeu);
+    double luminosite = -1;
+    ASSERT_TRUE(LanceJeu(*jeu, [&] {
+      EXPECT_FALSE(JeuTenu(*jeu)) << "a frame of a held game";
+      luminosite = jeu->transition.luminosite;
+    }));
     EXPECT_EQ(fenetre.attentes, quitte ? 1 : 0) << quitte;
     if (quitte) {
       EXPECT_EQ(fenetre.imagesAvantRetour, 0) << "the wait comes before the first frame";
