@@ -31,12 +31,15 @@ namespace vash {
 
 namespace {
 
+// Fidèle : the French game says this in the game's own English, slips and all; the English game
+// says it in correct English.
 constexpr const char* ERREUR_GRAPHIQUE =
-    "Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
-    "and/or close the running graphic softwares";
+    // TRANSLATORS: the game's own English, shown as it is in the French game.
+    N_("Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
+       "and/or close the running graphic softwares");
 
 constexpr const char* PHRASE_FINALE =
-    "L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU";
+    N_("L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU");
 
 // The exploring view follows the pointer while it is inside the world band.
 void Pilotage(Jeu& jeu) {
@@ -91,7 +94,7 @@ bool DemarreJeu(Jeu& jeu) {
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
     const std::string panne = jeu.affichage->Panne(jeu.langue);
-    jeu.fenetre->MessageErreur(panne.empty() ? ERREUR_GRAPHIQUE : panne);
+    jeu.fenetre->MessageErreur(panne.empty() ? TraduitUtf8(jeu.langue, ERREUR_GRAPHIQUE) : panne);
     jeu.fenetre->Montre(false);
     return false;
   }
@@ -130,7 +133,7 @@ void UneImage(Jeu& jeu) {
       break;
     case Mode::Fin:
       EffetFond(jeu);
-      jeu.messageCourant = PHRASE_FINALE;
+      jeu.messageCourant = Traduit(jeu.langue, PHRASE_FINALE);
       // Fidèle : the closing rebuilds its one line every frame (a scroll never moves it).
       ConstruitActions(jeu);
       break;
