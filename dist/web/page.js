@@ -12,7 +12,7 @@
   function codeLangue(etiquette) {
     const m = /^[a-z]+/i.exec(etiquette || '');
     const code = m ? m[0].toLowerCase() : '';
-    return code === 'fr' || code === 'en' ? code : null;
+    return self.VASH_LANGUES.includes(code) ? code : null;
   }
 
   // As the game reads the system's languages: the first it speaks, English when the list names

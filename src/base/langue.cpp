@@ -20,7 +20,12 @@ bool LocaleNeutre(std::string_view locale) {
 }  // namespace
 
 const char* CodeLangue(Langue l) {
-  return l == Langue::Anglais ? "en" : "fr";
+  static constexpr const char* CODES[] = {
+#define LANGUE(nom, code) code,
+#include "base/langues.def"
+#undef LANGUE
+  };
+  return CODES[size_t(l)];
 }
 
 std::string DossierDeLangue(Langue l) {

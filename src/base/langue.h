@@ -11,9 +11,17 @@
 namespace vash {
 
 // Saved nowhere and shown by the control mode as its code: never renumber.
-enum class Langue : uint8_t { Francais, Anglais };
+enum class Langue : uint8_t {
+#define LANGUE(nom, code) nom,
+#include "base/langues.def"
+#undef LANGUE
+};
 
-inline constexpr Langue LANGUES[] = {Langue::Francais, Langue::Anglais};
+inline constexpr Langue LANGUES[] = {
+#define LANGUE(nom, code) Langue::nom,
+#include "base/langues.def"
+#undef LANGUE
+};
 
 // "fr", "en": the catalogues' and the data folders' names.
 const char* CodeLangue(Langue l);

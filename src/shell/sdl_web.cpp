@@ -1,8 +1,13 @@
-#include "shell/sdl_web.h"
-
+// The run in a browser page: main starts the game and returns, the page's animation frames run
+// its frames (or, in the control mode, the page's commands drive it), and the page reaches it
+// through two entry points (vash_commande, vash_etat). The saves are stored in the browser by
+// the safe write itself (base/ecriture_sure).
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "base/jeu.h"
@@ -10,6 +15,8 @@
 #include "shell/controle.h"
 #include "shell/etat_json.h"
 #include "shell/evenements.h"
+#include "shell/sdl_demarrage.h"
+#include "shell/sdl_partie.h"
 
 namespace vash {
 
@@ -17,7 +24,8 @@ namespace {
 
 // The page's entry points are plain C functions: they reach the one game of the page here.
 struct PartieDansLaPage {
-  std::shared_ptr<void> proprietaire;
+  std::istringstream sansEntree;  // the page hands its commands in one at a time
+  std::unique_ptr<Partie> partie;
   Jeu* jeu = nullptr;
   ModeControle* controle = nullptr;
   std::string reponse;  // the last answer handed to the page, kept until the next call
@@ -36,7 +44,7 @@ EM_JS(void, SignaleFinALaPage, (), {
 void Termine(PartieDansLaPage& p) {
   if (!p.controle) emscripten_cancel_main_loop();
   TermineJeu(*p.jeu);
-  p.proprietaire.reset();
+  p.partie.reset();
   p.jeu = nullptr;
   p.controle = nullptr;
   SDL_Quit();
@@ -55,12 +63,37 @@ void Image(void*) {
 
 }  // namespace
 
-void ConfiePartieALaPage(std::shared_ptr<void> proprietaire, Jeu& jeu, ModeControle* controle) {
+void PrepareProcessus() {}
+
+// The page mounts the data and the browser's own storage there.
+SourcesChemins DossiersDuSysteme() {
+  SourcesChemins s;
+  s.programme = "/donnees";
+  s.utilisateur = s.configuration = s.optionSauvegardes = "/sauvegardes";
+  return s;
+}
+
+// The page always names the language it chose (--lang).
+Langue LangueDuSysteme() {
+  return LangueDesVariables([](const char* nom) { return std::getenv(nom); });
+}
+
+// The frame is drawn at 1024 x 768 and the page scales it: the game fixes its layout at start,
+// and a tab is often smaller than the game and changes size.
+int Joue(const Depart& d) {
+  if (!DemarreSdl(d)) return 1;
+  if (!d.chemins.donneesTrouvees) SignaleDonneesAbsentes(d, !d.controle);
   PartieDansLaPage& p = Page();
-  p.proprietaire = std::move(proprietaire);
-  p.jeu = &jeu;
-  p.controle = controle;
-  if (!controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
+  p.partie = PreparePartie(d, true, p.sansEntree);
+  if (!p.partie || !DemarreJeu(*p.partie->jeu)) {
+    p.partie.reset();
+    SDL_Quit();
+    return 1;
+  }
+  p.jeu = p.partie->jeu.get();
+  p.controle = p.partie->controle.get();
+  if (!p.controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
+  return 0;
 }
 
 }  // namespace vash

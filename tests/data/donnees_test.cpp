@@ -258,6 +258,10 @@ TEST(Donnees, EveryGuideZoneHasNumberedLines) {
         EXPECT_EQ(std::count(texte.begin(), texte.end(), 0), 0);
         // The message area shows 6 lines of 41 characters: the whole line must be seen.
         EXPECT_LE(texte.size(), 6u * 41u) << "zone " << z << " line " << k;
+        // Laid out in rows of 41, and no two words run together where a row is full.
+        for (size_t i = 41; i < texte.size(); i += 41)
+          EXPECT_TRUE(texte[i - 1] == ' ' || texte[i] == ' ')
+              << voix << " zone " << z << " line " << k << ": words run together at " << i;
       }
     }
 }

@@ -62,8 +62,10 @@ std::string Cp1252(const std::string& utf8) {
   return *texte;
 }
 
-// The message area shows 6 lines of 41 characters and breaks lines wherever they are full: the
-// text is laid out beforehand, each line padded with blanks, so that no word is cut in two.
+// The message area shows 6 rows of 41 characters, and the game ends a row before a word that
+// would cross it. The text is laid out beforehand all the same, each row padded with blanks, so
+// that it also reads right where a row is cut at its last column; a row that fills all 41 is
+// followed by one blank, the first column of the next, so that two words never run together.
 constexpr size_t COLONNES = 41, LIGNES = 6;
 
 std::string MiseEnPage(const std::string& texte) {
@@ -75,9 +77,13 @@ std::string MiseEnPage(const std::string& texte) {
     const std::string mot = texte.substr(debut, fin - debut);
     debut = fin + 1;
     if (mot.empty()) continue;
-    std::string& l = lignes.back();
-    if (!l.empty() && l.size() + 1 + mot.size() > COLONNES) lignes.emplace_back();
-    if (!lignes.back().empty()) lignes.back() += ' ';
+    // Words never start with a blank: a row's only leading blank is the margin of a full row.
+    bool premier = lignes.back().empty() || lignes.back() == " ";
+    if (!premier && lignes.back().size() + 1 + mot.size() > COLONNES) {
+      lignes.push_back(lignes.back().size() == COLONNES ? " " : "");
+      premier = true;
+    }
+    if (!premier) lignes.back() += ' ';
     lignes.back() += mot;
   }
   if (lignes.size() > LIGNES)
