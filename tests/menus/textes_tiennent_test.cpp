@@ -15,6 +15,7 @@
 #include "base/cp1252.h"
 #include "commun/catalogues.h"
 #include "commun/environnement.h"
+#include "graphics/texte.h"
 #include "menus/actions.h"
 #include "menus/catalogue_actions.h"
 #include "world/monde_fixture.h"
@@ -28,6 +29,18 @@ constexpr size_t LIGNE = 41;        // an action line: one row of the panel
 constexpr size_t MESSAGE = 6 * 41;  // the message area: six rows
 constexpr size_t ATTRIBUT = 10;     // from x 896 to the value at x 960
 constexpr size_t TITRE = 1024 / 6;  // the top line, across the screen
+
+// A message holds in the six rows of its area with every word whole: each row the screen makes
+// of it ends at a blank.
+::testing::AssertionResult TientAuxMots(const std::string& t) {
+  const std::vector<std::string_view> rangees = RangeesDuTexte(t, 41, 6);
+  if (rangees.size() > 6) return ::testing::AssertionFailure() << "more than six rows: " << t;
+  for (size_t i = 0; i + 1 < rangees.size(); ++i) {
+    const size_t fin = size_t(rangees[i].data() - t.data()) + rangees[i].size();
+    if (t[fin] != ' ') return ::testing::AssertionFailure() << "a word cut at " << fin << ": " << t;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 // The texts of a catalogue (po/<code>.po): every msgid, each with its translation.
 std::map<std::string, std::string> LitPo(const std::string& chemin) {
@@ -65,6 +78,7 @@ TEST(TextesTiennent, EveryFixedTextFitsTheMessageAreaInEveryLanguage) {
     for (Langue l : LANGUES) {
       const std::string t = Traduit(l, francais.c_str());
       EXPECT_LE(t.size(), MESSAGE) << CodeLangue(l) << ": " << t;
+      EXPECT_TRUE(TientAuxMots(t)) << CodeLangue(l);
     }
     EXPECT_EQ(Traduit(Langue::Anglais, francais.c_str()), Cp1252DepuisUtf8(anglais));
   }
@@ -111,6 +125,7 @@ TEST(TextesTiennent, GeneratedNamesAndCluesFitTheirPlaces) {
         const std::string coup =
             Formate(Traduit(l, "%s  vous fait perdre %s points de Confiance"), {e.nom, "12.5"});
         EXPECT_LE(coup.size(), MESSAGE) << c << ": " << coup;
+        EXPECT_TRUE(TientAuxMots(coup)) << c;
         EXPECT_LE(Formate(Traduit(l, "Vous metez sur votre visage %s"), {e.masque}).size(),
                   MESSAGE);
       }
@@ -119,6 +134,7 @@ TEST(TextesTiennent, GeneratedNamesAndCluesFitTheirPlaces) {
           for (int y = 1; y <= 4; ++y) {
             const Salle& s = jeu->zones[size_t(z)].salle(x, y);
             EXPECT_LE(s.inscription.size(), MESSAGE) << c << ": " << s.inscription;
+            EXPECT_TRUE(TientAuxMots(s.inscription)) << c;
             const std::string titre = Formate(
                 Traduit(l, "Systeme spatio temporel::Temps 31536062109%s::Vashmire::Zone %s::%s"),
                 {"99999", std::to_string(z), s.nom});
