@@ -42,7 +42,7 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     }
   }
   if (!contexte_ && !CreeContexte()) return false;
-  // The mode just set paces the frames when there is no vsync.
+  // The mode just set paces the frames (Attend).
   SDL_DisplayMode m{};
   if (SDL_GetWindowDisplayMode(fenetre_, &m) == 0 && m.refresh_rate > 0) {
     periode_ = 1.0 / m.refresh_rate;
@@ -187,12 +187,9 @@ bool GlAffichage::CreeContexte() {
     erreurPanne_ = erreur;
     return false;
   }
-  // In the browser, the page's animation frames pace the game.
-  if (!gl::WEBGL) {
-    vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
-    if (!cadence_) SDL_GL_SetSwapInterval(0);
-  }
-
+  // In the browser, the page's animation frames pace the game; elsewhere the swap waits for
+  // the display's refresh where the driver can, and Attend holds the frames to it besides.
+  if (!gl::WEBGL) SDL_GL_SetSwapInterval(cadence_ ? 1 : 0);
   if (!CreeProgrammes()) return false;
   CreeTampons();
   CreeEchantillonneurs();
