@@ -113,6 +113,9 @@ class GlAffichage : public Affichage {
   };
 
  private:
+  // Why the screen could not be set up: no OpenGL 3.3 context, or its driver rejected the
+  // shaders.
+  enum class CausePanne : uint8_t { Aucune, Version, Shaders };
   bool CreeContexte();
   void DessineEtiquette();
   void Dimensionne(int largeurDessin, int hauteurDessin);
@@ -144,9 +147,12 @@ class GlAffichage : public Affichage {
   // (see TexelParPixel).
   const Programme& Applique(const Dessin& d, std::optional<gl::Variante> variante = std::nullopt,
                             bool bordsFixes = false, bool cleParAlpha = false);
-  bool CreeProgrammes();  // false when a program does not link
-  void CreeTampons();     // the vertex buffer and its two layouts
+  // False when the driver rejects a shader or a program, its words then in erreurPanne_.
+  bool CreeProgrammes();
+  void CreeTampons();  // the vertex buffer and its two layouts
   void CreeEchantillonneurs();
+  // Gives up the context, for a cause the player is told (Panne).
+  void Renonce(CausePanne cause);
   bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);
   void Attend();
@@ -156,9 +162,10 @@ class GlAffichage : public Affichage {
   bool cadence_ = true;
   bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
-  bool panne_ = false;                // no OpenGL 3.3 context could be made; why:
-  std::string offert_, erreurPanne_;  // the version the system offers, SDL's own words
-  int largeur_ = 0, hauteur_ = 0;     // the game's screen
+  CausePanne panne_ = CausePanne::Aucune;
+  std::string offert_;             // the OpenGL version the system offers
+  std::string erreurPanne_;        // SDL's or the driver's own words
+  int largeur_ = 0, hauteur_ = 0;  // the game's screen
   bool ajuste_ = false;
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it

@@ -1,4 +1,5 @@
-#include <iostream>
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "graphics/gl_api.h"
@@ -120,43 +121,69 @@ std::string Entete() {
   return entete;
 }
 
-GLuint Compile(GLenum type, const std::string& source) {
-  GLuint s = glCreateShader(type);
+// What the driver said of a shader or a program it rejected (`lit`: glGetShaderInfoLog or
+// glGetProgramInfoLog), first line only: the player's sentence carries it (Panne).
+template <class Lit>
+std::string Journal(GLuint objet, Lit lit) {
+  char journal[1024] = {};
+  lit(objet, GLsizei(sizeof journal), nullptr, journal);
+  std::string ligne = journal;
+  ligne.erase(std::min(ligne.find('\n'), ligne.size()));
+  while (!ligne.empty() && std::isspace(static_cast<unsigned char>(ligne.back()))) ligne.pop_back();
+  return ligne;
+}
+
+// A compiled shader, or 0 with the driver's words in `erreur`.
+GLuint Compile(GLenum type, const std::string& source, std::string& erreur) {
+  const GLuint s = glCreateShader(type);
   const char* texte = source.c_str();
   glShaderSource(s, 1, &texte, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    std::cerr << "vashmire: shader: " << log << '\n';
-  }
-  return s;
+  if (ok) return s;
+  erreur = Journal(s, glGetShaderInfoLog);
+  glDeleteShader(s);
+  return 0;
+}
+
+// The program of the two shaders, or 0 with the driver's words in `erreur`.
+GLuint Lie(GLuint sommets, GLuint pixels, std::string& erreur) {
+  const GLuint p = glCreateProgram();
+  glAttachShader(p, sommets);
+  glAttachShader(p, pixels);
+  glLinkProgram(p);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (ok) return p;
+  erreur = Journal(p, glGetProgramInfoLog);
+  glDeleteProgram(p);
+  return 0;
 }
 
 }  // namespace
 
-// The programs, one per variant of the pixel shader over the one vertex shader; false when
-// one does not link.
+// The programs, one per variant of the pixel shader over the one vertex shader.
 bool GlAffichage::CreeProgrammes() {
   const std::string entete = Entete();
   // The vertices' colours come as the bytes of D3D colours (B, G, R, A); WebGL reads them in
   // that order, desktop OpenGL turns them around itself.
-  const GLuint vs = Compile(GL_VERTEX_SHADER,
-                            entete + (gl::WEBGL ? "#define COULEURS_RGBA\n" : "") + SOURCE_SOMMETS);
+  const GLuint vs =
+      Compile(GL_VERTEX_SHADER,
+              entete + (gl::WEBGL ? "#define COULEURS_RGBA\n" : "") + SOURCE_SOMMETS, erreurPanne_);
+  if (vs == 0) return false;
   for (size_t v = 0; v < gl::VARIANTES; ++v) {
     const GLuint fs = Compile(
-        GL_FRAGMENT_SHADER, entete + "#define VARIANTE " + Nom(Variante(v)) + "\n" + SOURCE_PIXELS);
-    Programme& p = programmes_[v];
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
+        GL_FRAGMENT_SHADER, entete + "#define VARIANTE " + Nom(Variante(v)) + "\n" + SOURCE_PIXELS,
+        erreurPanne_);
+    const GLuint id = fs == 0 ? 0 : Lie(vs, fs, erreurPanne_);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) return false;
+    if (id == 0) {
+      glDeleteShader(vs);
+      return false;
+    }
+    Programme& p = programmes_[v];
+    p.id = id;
     glUseProgram(p.id);
     p.uEcran = glGetUniformLocation(p.id, "uEcran");
     p.uTransforme = glGetUniformLocation(p.id, "uTransforme");
