@@ -41,11 +41,9 @@ enum class EtatRendu : uint8_t {
   AlphaBlendEnable,
   SrcBlend,   // value: a Melange
   DestBlend,  // value: a Melange
+  // Fidèle : the fly-through background (EffetFond) sets the fog's colour and turns the fog off,
+  // as the game always did; no fog is ever drawn.
   FogColor,
-  FogStart,  // value: the float's bits
-  FogEnd,
-  FogDensity,
-  FogVertexMode,
   FogEnable,
   RangeFogEnable,
   Ambient,

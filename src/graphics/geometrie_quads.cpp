@@ -8,6 +8,10 @@ namespace vash {
 
 namespace {
 
+// What the texel tests below take as nothing: a 512th of a texel, which weighs less than half
+// an 8-bit level in a filtered sample.
+constexpr float NEGLIGEABLE = 1.0f / 512;
+
 bool Blanc(uint32_t c) {
   return (c & 0xFFFFFFu) == 0xFFFFFFu;
 }
@@ -67,6 +71,18 @@ void Portee(float a, float b, float ua, float ub, int t1, int t2, int n, float& 
 }
 
 }  // namespace
+
+TrianglesTL Triangles(const QuadTL& q) {
+  TrianglesTL t;
+  for (size_t k = 0; k < SOMMETS_PAR_QUAD; ++k) t[k] = q[COINS_DES_TRIANGLES[k]];
+  return t;
+}
+
+QuadTL Coins(const SommetTL* s) {
+  QuadTL q;
+  for (size_t k = 0; k < SOMMETS_PAR_QUAD; ++k) q[COINS_DES_TRIANGLES[k]] = s[k];
+  return q;
+}
 
 bool Noir(uint32_t c) {
   return (c & 0xFFFFFFu) == 0;
@@ -136,31 +152,30 @@ InfoTexture TexelsAllumes(const Texture& t) {
   return info;
 }
 
-bool Fidele(const SommetTL* s, const InfoTexture& info) {
-  const QuadTL q = {s[0], s[1], s[2], s[5]};
+bool EchelleUnite(const SommetTL* s, const InfoTexture& info) {
+  const QuadTL q = Coins(s);
   if (!Aligne(q)) return false;
   const float ex = (q[1].tu - q[0].tu) * float(info.largeur) / (q[1].x - q[0].x);
   const float ey = (q[2].tv - q[0].tv) * float(info.hauteur) / (q[2].y - q[0].y);
-  constexpr float seuil = 1.0f / 512;
-  return std::abs(std::abs(ex) - 1) <= seuil && std::abs(std::abs(ey) - 1) <= seuil;
+  return std::abs(std::abs(ex) - 1) <= NEGLIGEABLE && std::abs(std::abs(ey) - 1) <= NEGLIGEABLE;
 }
 
 // Software OpenGL's fast path takes no discard but blends exactly: a keyed texture shown so is
 // blended by its alpha there.
 bool TexelParPixel(const SommetTL* s, const InfoTexture& info) {
-  if (!Fidele(s, info)) return false;
-  const auto entier = [](float v) { return std::abs(v - std::round(v)) <= 1.0f / 512; };
+  if (!EchelleUnite(s, info)) return false;
+  const QuadTL q = Coins(s);
+  const auto entier = [](float v) { return std::abs(v - std::round(v)) <= NEGLIGEABLE; };
   const auto colonne = [&](const SommetTL& v) { return entier(v.tu * float(info.largeur) - v.x); };
   const auto ligne = [&](const SommetTL& v) { return entier(v.tv * float(info.hauteur) - v.y); };
-  return colonne(s[0]) && colonne(s[1]) && ligne(s[0]) && ligne(s[2]);
+  return colonne(q[0]) && colonne(q[1]) && ligne(q[0]) && ligne(q[2]);
 }
 
 bool BordsSansEffet(const SommetTL* s, const InfoTexture& info) {
-  const QuadTL q = {s[0], s[1], s[2], s[5]};
+  const QuadTL q = Coins(s);
   if (!Aligne(q)) return false;
-  constexpr float seuil = 1.0f / 512;
-  return Debord(q[0].x, q[1].x, q[0].tu, q[1].tu, info.largeur) < seuil &&
-         Debord(q[0].y, q[2].y, q[0].tv, q[2].tv, info.hauteur) < seuil;
+  return Debord(q[0].x, q[1].x, q[0].tu, q[1].tu, info.largeur) < NEGLIGEABLE &&
+         Debord(q[0].y, q[2].y, q[0].tv, q[2].tv, info.hauteur) < NEGLIGEABLE;
 }
 
 }  // namespace vash

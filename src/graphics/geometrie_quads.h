@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/affichage.h"
@@ -21,6 +23,16 @@ struct InfoTexture {
     y2 = std::max(y2, y);
   }
 };
+
+// The device draws a quad as a list of two triangles, its corners (top-left, top-right,
+// bottom-left, bottom-right) in this order.
+constexpr std::array<size_t, 6> COINS_DES_TRIANGLES = {0, 1, 2, 2, 1, 3};
+constexpr size_t SOMMETS_PAR_QUAD = COINS_DES_TRIANGLES.size();
+using TrianglesTL = std::array<SommetTL, SOMMETS_PAR_QUAD>;
+
+// A quad as its two triangles, and the corners of a quad given as its triangles' six vertices.
+TrianglesTL Triangles(const QuadTL& q);
+QuadTL Coins(const SommetTL* sixSommets);
 
 // A texture's size and the box of its texels that are not black.
 InfoTexture TexelsAllumes(const Texture& t);
@@ -47,12 +59,12 @@ void Coupe(QuadTL& q, const int vue[4]);
 // the texels that are not, and the bilinear reach around them. False when it adds nothing at all.
 bool RecadreAuxTexels(QuadTL& q, const InfoTexture& info);
 
-// The next three take a quad as six vertices of a list of triangles (corners 0, 1, 2, 2, 1, 3).
+// The next three take a quad as the six vertices of its triangles (see Triangles).
 
-// Whether software OpenGL's fast path draws the quad as its usual path does, within a level: it
-// copies a texture shown a texel to a pixel (within a 512th), but filters a magnified one a few
-// levels differently.
-bool Fidele(const SommetTL* sixSommets, const InfoTexture& info);
+// Whether a straight quad shows its texture at one texel to a pixel along both axes, within a
+// 512th, wherever the texels' centres fall. Software OpenGL's fast path then draws it as its
+// usual path does, within a level; a magnified one it filters a few levels differently.
+bool EchelleUnite(const SommetTL* sixSommets, const InfoTexture& info);
 
 // Whether every pixel's centre of the quad falls on a texel's centre, within a 512th of a texel:
 // then no texel is filtered with its neighbours, and a keyed texture's alpha is whole, 0 or 1, so

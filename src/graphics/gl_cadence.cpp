@@ -45,7 +45,8 @@ bool GlAffichage::Flip() {
   return true;
 }
 
-// Without vsync the frames are held to the display's refresh so that no core spins.
+// The frames are held to the display's refresh so that no core spins where the swap does not
+// wait for it (no vsync, or a virtual display); after a swap that waited, no time is left to wait.
 void GlAffichage::Attend() {
   const double frequence = double(SDL_GetPerformanceFrequency());
   const uint64_t cible = dernierFlip_ + uint64_t((periode_ - 0.0005) * frequence);

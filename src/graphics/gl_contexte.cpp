@@ -42,7 +42,7 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     }
   }
   if (!contexte_ && !CreeContexte()) return false;
-  // The mode just set paces the frames when there is no vsync.
+  // The mode just set paces the frames (Attend).
   SDL_DisplayMode m{};
   if (SDL_GetWindowDisplayMode(fenetre_, &m) == 0 && m.refresh_rate > 0) {
     periode_ = 1.0 / m.refresh_rate;
@@ -125,16 +125,20 @@ bool GlAffichage::ChoisitPleinEcran(bool plein) {
 
 namespace {
 
+// The OpenGL version of the current context, as its driver writes it.
+std::string VersionCourante() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version ? version : "";
+}
+
 // The OpenGL version the system offers when it cannot give 3.3, if any: that of a context of its
 // own choosing, made only to be read.
-
 std::string OpenGlOffert(SDL_Window* fenetre) {
   std::string offert;
   SDL_GL_ResetAttributes();
   if (SDL_GLContext c = SDL_GL_CreateContext(fenetre)) {
     SDL_GL_MakeCurrent(fenetre, c);
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version) offert = version;
+    offert = VersionCourante();
     SDL_GL_MakeCurrent(fenetre, nullptr);
     SDL_GL_DeleteContext(c);
   }
@@ -153,17 +157,33 @@ bool VersionSuffisante() {
 }  // namespace
 
 std::string GlAffichage::Panne(Langue l) const {
-  if (!panne_) return {};
+  // SDL's or the driver's own words close the sentence, when they said any.
+  const std::string fin = erreurPanne_.empty() ? "." : " (" + erreurPanne_ + ").";
+  switch (panne_) {
+    case CausePanne::Aucune:
+      return {};
+    case CausePanne::Shaders:
+      return Formate(TraduitUtf8(l, "L'OpenGL de ce système (%s) refuse les shaders du jeu"),
+                     {offert_}) +
+             fin;
+    case CausePanne::Version:
+      break;
+  }
   if (!offert_.empty())
     return Formate(TraduitUtf8(l,
                                "Ce jeu a besoin d'OpenGL 3.3 ou plus récent, et ce système "
                                "n'offre qu'OpenGL %s."),
                    {offert_});
-  const std::string texte =
-      TraduitUtf8(l,
-                  "Ce jeu a besoin d'OpenGL 3.3 ou plus récent, et ce système n'offre pas "
-                  "d'OpenGL du tout");
-  return texte + (erreurPanne_.empty() ? "." : " (" + erreurPanne_ + ").");
+  return TraduitUtf8(l,
+                     "Ce jeu a besoin d'OpenGL 3.3 ou plus récent, et ce système n'offre pas "
+                     "d'OpenGL du tout") +
+         fin;
+}
+
+void GlAffichage::Renonce(CausePanne cause) {
+  if (contexte_) SDL_GL_DeleteContext(contexte_);
+  contexte_ = nullptr;
+  panne_ = cause;
 }
 
 bool GlAffichage::CreeContexte() {
@@ -179,21 +199,19 @@ bool GlAffichage::CreeContexte() {
   contexte_ = SDL_GL_CreateContext(fenetre_);
   if (contexte_) SDL_GL_MakeCurrent(fenetre_, contexte_);
   if (!contexte_ || !VersionSuffisante()) {
-    const std::string erreur = contexte_ ? "" : SDL_GetError();
-    if (contexte_) SDL_GL_DeleteContext(contexte_);
-    contexte_ = nullptr;
-    panne_ = true;
+    erreurPanne_ = contexte_ ? "" : SDL_GetError();
+    Renonce(CausePanne::Version);
     offert_ = OpenGlOffert(fenetre_);
-    erreurPanne_ = erreur;
     return false;
   }
-  // In the browser, the page's animation frames pace the game.
-  if (!gl::WEBGL) {
-    vsync_ = cadence_ && SDL_GL_SetSwapInterval(1) == 0;
-    if (!cadence_) SDL_GL_SetSwapInterval(0);
+  // In the browser, the page's animation frames pace the game; elsewhere the swap waits for
+  // the display's refresh where the driver can, and Attend holds the frames to it besides.
+  if (!gl::WEBGL) SDL_GL_SetSwapInterval(cadence_ ? 1 : 0);
+  if (!CreeProgrammes()) {
+    offert_ = VersionCourante();
+    Renonce(CausePanne::Shaders);
+    return false;
   }
-
-  if (!CreeProgrammes()) return false;
   CreeTampons();
   CreeEchantillonneurs();
   glDisable(GL_DEPTH_TEST);

@@ -4,6 +4,7 @@
 
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
+#include "graphics/quad.h"
 
 namespace vash {
 
@@ -20,20 +21,11 @@ constexpr size_t OCTETS_COPIES = size_t(64) << 20;  // all copies together
 // Larger batches (the text: hundreds of small quads) go the usual way.
 constexpr size_t QUADS_COPIES = 4;
 
-// The corners of a quad given as six vertices of a list of triangles (corners 0, 1, 2, 2, 1, 3).
-std::array<SommetTL, 4> Coins(const SommetTL* s) {
-  return {s[0], s[1], s[2], s[5]};
-}
-
-bool MemesCoins(const std::array<SommetTL, 4>& a, const std::array<SommetTL, 4>& b) {
+bool MemesCoins(const QuadTL& a, const QuadTL& b) {
   return std::equal(a.begin(), a.end(), b.begin(), [](const SommetTL& u, const SommetTL& v) {
     return std::tie(u.x, u.y, u.z, u.rhw, u.diffuse, u.specular, u.tu, u.tv) ==
            std::tie(v.x, v.y, v.z, v.rhw, v.diffuse, v.specular, v.tu, v.tv);
   });
-}
-
-std::array<SommetTL, 6> Triangles(const std::array<SommetTL, 4>& c) {
-  return {c[0], c[1], c[2], c[2], c[1], c[3]};
 }
 
 }  // namespace
@@ -42,11 +34,12 @@ std::array<SommetTL, 6> Triangles(const std::array<SommetTL, 4>& c) {
 // none yet, and the batch then goes the usual way. A quad gets its copy the second frame it
 // shows, so that moving pictures make none.
 bool GlAffichage::DessineParCopies() {
-  if (lot_.size() > 6 * QUADS_COPIES) return false;
+  const size_t quads = lot_.size() / SOMMETS_PAR_QUAD;
+  if (quads > QUADS_COPIES) return false;
   std::array<size_t, QUADS_COPIES> trouvees{};
   bool toutes = true;
-  for (size_t k = 0; k < lot_.size() / 6; ++k) {
-    const auto coins = Coins(&lot_[6 * k]);
+  for (size_t k = 0; k < quads; ++k) {
+    const QuadTL coins = Coins(&lot_[SOMMETS_PAR_QUAD * k]);
     auto c = std::find_if(copies_.begin(), copies_.end(), [&](const Copie& x) {
       return x.texture == etatLot_.texture && MemesCoins(x.quad, coins);
     });
@@ -61,19 +54,16 @@ bool GlAffichage::DessineParCopies() {
     trouvees[k] = size_t(c - copies_.begin());
   }
   if (!toutes) return false;
-  for (size_t k = 0; k < lot_.size() / 6; ++k) {
+  for (size_t k = 0; k < quads; ++k) {
     const Copie& c = copies_[trouvees[k]];
     Dessin d = etatLot_;
     d.texture = c.image;
-    Applique(d, 5, true, true);
-    const auto x1 = float(c.x), y1 = float(c.y);
-    const auto x2 = float(c.x + c.largeur), y2 = float(c.y + c.hauteur);
-    const auto triangles = Triangles(
-        {SommetTL{x1, y1, 0, 1, 0xFFFFFFFF, 0, 0, 0}, SommetTL{x2, y1, 0, 1, 0xFFFFFFFF, 0, 1, 0},
-         SommetTL{x1, y2, 0, 1, 0xFFFFFFFF, 0, 0, 1}, SommetTL{x2, y2, 0, 1, 0xFFFFFFFF, 0, 1, 1}});
+    Applique(d, gl::Variante::Copie, true, true);
+    const auto triangles = Triangles(Quad(float(c.x), float(c.y), float(c.x + c.largeur),
+                                          float(c.y + c.hauteur), 0xFFFFFFFF, 0, 0, 0, 1, 1));
     glBufferData(GL_ARRAY_BUFFER, sizeof triangles, triangles.data(), GL_STREAM_DRAW);
     glBindVertexArray(vaoTL_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(SOMMETS_PAR_QUAD));
   }
   return true;
 }
@@ -116,14 +106,15 @@ void GlAffichage::FaitCopie(Copie& c) {
   Dessin d = etatLot_;
   d.blend = false;
   const auto triangles = Triangles(c.quad);
-  const Programme& p = Applique(d, 2, BordsSansEffet(triangles.data(), info->second));
+  const Programme& p =
+      Applique(d, gl::Variante::TextureCle, BordsSansEffet(triangles.data(), info->second));
   // Turned upside down, the texture's first row is the box's top, as the game counts rows.
   glViewport(-x, -y, largeur_, hauteur_);
   glScissor(0, 0, largeur, hauteur);
   glUniform1i(p.uRetourne, 1);
   glBufferData(GL_ARRAY_BUFFER, sizeof triangles, triangles.data(), GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(SOMMETS_PAR_QUAD));
   glUniform1i(p.uRetourne, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +22,33 @@
 #include "graphics/geometrie_quads.h"
 
 namespace vash {
+
+namespace gl {
+
+// The pixel shader's variants, a program each: one per kind of quad, so that software
+// rasterisers run no branch per pixel (gl_shaders). The last three are plain products.
+enum class Variante : uint8_t {
+  SansTexture,         // diffuse + specular
+  Texture,             // texel x diffuse + specular
+  TextureCle,          // the same, keyed texels discarded
+  ProduitTexture,      // texel x diffuse (a keyed texture only when shown a texel to a pixel)
+  ProduitSansTexture,  // diffuse
+  Copie,               // a keyed picture's copy at the screen's scale: its texels alone
+};
+constexpr size_t VARIANTES = size_t(Variante::Copie) + 1;
+
+// What the vertex shader reads, where the vertex arrays put it.
+enum class Entree : uint8_t { Position, Diffuse, Speculaire, Uv };
+constexpr size_t ENTREES = size_t(Entree::Uv) + 1;
+
+// How textures are sampled: repeating, with clamped edges, clamped and unfiltered (gl_textures).
+enum class Echantillonneur : uint8_t { Repete, BordsFixes, Texel };
+constexpr size_t ECHANTILLONNEURS = size_t(Echantillonneur::Texel) + 1;
+
+// The one texture unit, the shaders' uImage.
+constexpr unsigned UNITE_IMAGE = 0;
+
+}  // namespace gl
 
 class GlAffichage : public Affichage {
  public:
@@ -83,6 +113,9 @@ class GlAffichage : public Affichage {
   };
 
  private:
+  // Why the screen could not be set up: no OpenGL 3.3 context, or its driver rejected the
+  // shaders.
+  enum class CausePanne : uint8_t { Aucune, Version, Shaders };
   bool CreeContexte();
   void DessineEtiquette();
   void Dimensionne(int largeurDessin, int hauteurDessin);
@@ -94,7 +127,7 @@ class GlAffichage : public Affichage {
   // into a picture of its own, then copied a texel to a pixel (gl_copies).
   struct Copie {
     uint32_t texture = 0;  // the quad's texture
-    std::array<SommetTL, 4> quad{};
+    QuadTL quad{};
     unsigned image = 0;                          // the copy; 0 while the quad was seen once
     int x = 0, y = 0, largeur = 0, hauteur = 0;  // its box on the game's screen
     uint64_t vue = 0;                            // the last frame that showed it
@@ -109,14 +142,17 @@ class GlAffichage : public Affichage {
     unsigned id = 0;
     int uEcran = -1, uTransforme = -1, uVue = -1, uProjection = -1, uRetourne = -1;
   };
-  // Sets the state of a draw; `variante` -1 picks the program from the texture; `bordsFixes`
+  // Sets the state of a draw; without `variante` the program follows the texture; `bordsFixes`
   // samples the texture with clamped edges; `cleParAlpha` blends a keyed texture by its alpha
   // (see TexelParPixel).
-  const Programme& Applique(const Dessin& d, int variante = -1, bool bordsFixes = false,
-                            bool cleParAlpha = false);
-  bool CreeProgrammes();        // false when a program does not link
-  void CreeTampons();           // the vertex buffer and its two layouts
-  void CreeEchantillonneurs();  // repeating and clamped edges
+  const Programme& Applique(const Dessin& d, std::optional<gl::Variante> variante = std::nullopt,
+                            bool bordsFixes = false, bool cleParAlpha = false);
+  // False when the driver rejects a shader or a program, its words then in erreurPanne_.
+  bool CreeProgrammes();
+  void CreeTampons();  // the vertex buffer and its two layouts
+  void CreeEchantillonneurs();
+  // Gives up the context, for a cause the player is told (Panne).
+  void Renonce(CausePanne cause);
   bool Recadre(Dessin& d) const;
   static bool MemeEtat(const Dessin& a, const Dessin& b);
   void Attend();
@@ -124,17 +160,17 @@ class GlAffichage : public Affichage {
   SDL_Window* fenetre_;
   bool fenetre1024_;
   bool cadence_ = true;
-  bool vsync_ = false;
   bool perdu_ = false;  // the display was hidden or minimised and not yet restored
   SDL_GLContext contexte_ = nullptr;
-  bool panne_ = false;                // no OpenGL 3.3 context could be made; why:
-  std::string offert_, erreurPanne_;  // the version the system offers, SDL's own words
-  int largeur_ = 0, hauteur_ = 0;     // the game's screen
+  CausePanne panne_ = CausePanne::Aucune;
+  std::string offert_;             // the OpenGL version the system offers
+  std::string erreurPanne_;        // SDL's or the driver's own words
+  int largeur_ = 0, hauteur_ = 0;  // the game's screen
   bool ajuste_ = false;
   int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
   int decX_ = 0, decY_ = 0;        // the game's screen inside it
-  std::array<Programme, 6> programmes_{};
-  std::array<unsigned, 3> echantillonneurs_{};  // repeating, clamped, clamped unfiltered
+  std::array<Programme, gl::VARIANTES> programmes_{};
+  std::array<unsigned, gl::ECHANTILLONNEURS> echantillonneurs_{};
   std::unordered_map<uint32_t, InfoTexture> infos_;
   struct Relief {
     unsigned fbo = 0;

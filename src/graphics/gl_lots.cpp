@@ -44,10 +44,10 @@ std::optional<std::pair<GLenum, GLenum>> Facteurs(const GlAffichage::Dessin& d, 
   return std::nullopt;
 }
 
-// Whether `f` holds for every quad of a list of triangles (six vertices each).
+// Whether `f` holds for every quad of a list of triangles (see Triangles).
 template <class F>
 bool ChaqueQuad(const std::vector<SommetTL>& lot, F f) {
-  for (size_t k = 0; k + 6 <= lot.size(); k += 6) {
+  for (size_t k = 0; k + SOMMETS_PAR_QUAD <= lot.size(); k += SOMMETS_PAR_QUAD) {
     if (!f(&lot[k])) return false;
   }
   return true;
@@ -70,7 +70,8 @@ void GlAffichage::AjouteAuLot(const Dessin& d) {
     return;
   }
   if (lot_.empty()) etatLot_ = d;
-  for (int i : {0, 1, 2, 2, 1, 3}) lot_.push_back(d.tl[size_t(i)]);
+  const TrianglesTL triangles = Triangles(d.tl);
+  lot_.insert(lot_.end(), triangles.begin(), triangles.end());
 }
 
 void GlAffichage::DessineLot() {
@@ -81,11 +82,11 @@ void GlAffichage::DessineLot() {
   });
   const auto info = infos_.find(etatLot_.texture);
   const bool texture = info != infos_.end();
-  int variante = -1;
-  if (produit && etatLot_.texture == 0) variante = 4;
+  std::optional<gl::Variante> variante;
+  if (produit && etatLot_.texture == 0) variante = gl::Variante::ProduitSansTexture;
   bool cleParAlpha = false;
   if (produit && texture && !etatLot_.cle) {
-    variante = 3;
+    variante = gl::Variante::ProduitTexture;
   } else if (produit && texture && Facteurs(etatLot_, true)) {
     if (!ChaqueQuad(lot_, [&](const SommetTL* q) { return TexelParPixel(q, info->second); })) {
       if (DessineParCopies()) {
@@ -93,7 +94,7 @@ void GlAffichage::DessineLot() {
         return;
       }
     } else {
-      variante = 3;
+      variante = gl::Variante::ProduitTexture;
       cleParAlpha = true;
     }
   }
@@ -108,10 +109,15 @@ void GlAffichage::DessineLot() {
   lot_.clear();
 }
 
-const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variante, bool bordsFixes,
-                                                    bool cleParAlpha) {
-  if (variante < 0) variante = d.texture == 0 ? 0 : d.cle ? 2 : 1;
-  const Programme& p = programmes_[size_t(variante)];
+const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d,
+                                                    std::optional<gl::Variante> variante,
+                                                    bool bordsFixes, bool cleParAlpha) {
+  using gl::Variante;
+  const Variante v = variante         ? *variante
+                     : d.texture == 0 ? Variante::SansTexture
+                     : d.cle          ? Variante::TextureCle
+                                      : Variante::Texture;
+  const Programme& p = programmes_[size_t(v)];
   glUseProgram(p.id);
   // A viewport only clips the screen-space quads; the lit vertices are projected into it.
   // OpenGL counts rows from the bottom of the drawable, the game from the top of its screen.
@@ -128,7 +134,11 @@ const GlAffichage::Programme& GlAffichage::Applique(const Dessin& d, int variant
   glUniform1i(p.uTransforme, d.transforme ? 1 : 0);
   if (d.texture != 0) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
-    glBindSampler(0, echantillonneurs_[variante == 5 ? 2 : bordsFixes ? 1 : 0]);
+    using gl::Echantillonneur;
+    const Echantillonneur e = v == Variante::Copie ? Echantillonneur::Texel
+                              : bordsFixes         ? Echantillonneur::BordsFixes
+                                                   : Echantillonneur::Repete;
+    glBindSampler(gl::UNITE_IMAGE, echantillonneurs_[size_t(e)]);
   }
   const auto f = Facteurs(d, cleParAlpha);
   if (f && (f->first != GL_ONE || f->second != GL_ZERO)) {
@@ -152,16 +162,14 @@ void GlAffichage::CreeTampons() {
   };
   auto attributs = [&](GLsizei pas, GLint composantes, size_t diffuse, size_t speculaire,
                        size_t uv) {
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, composantes, GL_FLOAT, GL_FALSE, pas, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, pas,
-                          decalage(diffuse));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, pas,
-                          decalage(speculaire));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, pas, decalage(uv));
+    const auto entree = [&](gl::Entree e, GLint n, GLenum type, GLboolean normalise, size_t de) {
+      glEnableVertexAttribArray(GLuint(e));
+      glVertexAttribPointer(GLuint(e), n, type, normalise, pas, decalage(de));
+    };
+    entree(gl::Entree::Position, composantes, GL_FLOAT, GL_FALSE, 0);
+    entree(gl::Entree::Diffuse, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, diffuse);
+    entree(gl::Entree::Speculaire, gl::COMPOSANTES_COULEUR, GL_UNSIGNED_BYTE, GL_TRUE, speculaire);
+    entree(gl::Entree::Uv, 2, GL_FLOAT, GL_FALSE, uv);
   };
   glGenVertexArrays(1, &vaoTL_);
   glBindVertexArray(vaoTL_);

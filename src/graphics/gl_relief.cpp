@@ -26,7 +26,7 @@ void GlAffichage::DessineEnRelief(const Dessin& d) {
   glUniform1i(p.uRetourne, 1);
   glBufferData(GL_ARRAY_BUFFER, sizeof(QuadL), d.l.data(), GL_STREAM_DRAW);
   glBindVertexArray(vaoL_);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(d.l.size()));
   glUniform1i(p.uRetourne, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, relief_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

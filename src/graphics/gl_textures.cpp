@@ -105,11 +105,12 @@ void GlAffichage::CreeEchantillonneurs() {
   // the texture's edges is drawn with clamped edges, the same picture, which software OpenGL
   // draws on its fast path. Copies, read a texel to a pixel, are not filtered: then it copies
   // them row by row.
+  using gl::Echantillonneur;
   glGenSamplers(GLsizei(echantillonneurs_.size()), echantillonneurs_.data());
   for (size_t i = 0; i < echantillonneurs_.size(); ++i) {
     const GLuint e = echantillonneurs_[i];
-    const GLint bord = i == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    const GLint filtre = i == 2 ? GL_NEAREST : GL_LINEAR;
+    const GLint bord = Echantillonneur(i) == Echantillonneur::Repete ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint filtre = Echantillonneur(i) == Echantillonneur::Texel ? GL_NEAREST : GL_LINEAR;
     glSamplerParameteri(e, GL_TEXTURE_WRAP_S, bord);
     glSamplerParameteri(e, GL_TEXTURE_WRAP_T, bord);
     glSamplerParameteri(e, GL_TEXTURE_MIN_FILTER, filtre);

@@ -1,5 +1,6 @@
-// Without OpenGL 3.3 or without any display, the game says in one sentence what it needs and
-// exits with a failure status: no crash, no hang, no window nobody sees.
+// Without OpenGL 3.3, with a driver that rejects the shaders, or without any display, the game
+// says in one sentence what it needs and exits with a failure status: no crash, no hang, no
+// window nobody sees.
 #include <gtest/gtest.h>
 
 #include "e2e/processus.h"
@@ -9,6 +10,8 @@ namespace {
 
 const std::string GL =
     "This game needs OpenGL 3.3 or newer, and this system offers only OpenGL 2.1";
+// The driver's own words follow, in parentheses.
+const std::string SHADERS = "rejects the game's shaders (";
 const std::string BUREAU = "This game needs a graphical desktop (X11 or Wayland)";
 
 struct Cas {
@@ -24,12 +27,17 @@ TEST(SansEcran, WithoutOpenGl33OrADisplayTheGameSaysWhatItNeedsAndFails) {
                                          sauvegardes.chemin, "--lang",       "en"};
   const std::vector<std::string> offscreen21 = {"SDL_VIDEODRIVER=offscreen",
                                                 "MESA_GL_VERSION_OVERRIDE=2.1"};
+  // OpenGL 3.3 whose shading language stops at GLSL 1.30: the context is made, the shaders fail.
+  const std::vector<std::string> glsl130 = {"SDL_VIDEODRIVER=offscreen",
+                                            "MESA_GL_VERSION_OVERRIDE=3.3",
+                                            "MESA_GLSL_VERSION_OVERRIDE=130"};
   // Without X, a message box cannot open on the test's own X server, where it would wait for a
   // click.
   const std::vector<std::string> aucun = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
   const std::vector<Cas> cas = {
       {"OpenGL 2.1", offscreen21, {"DISPLAY"}, {"--skip-launcher"}, GL},
       {"OpenGL 2.1, control mode", offscreen21, {"DISPLAY"}, {"--skip-launcher", "--control"}, GL},
+      {"shaders rejected", glsl130, {"DISPLAY"}, {"--skip-launcher"}, SHADERS},
       {"no display", {}, aucun, {"--skip-launcher"}, BUREAU},
       {"no display, with the launcher", {}, aucun, {}, BUREAU},
       {"X11 asked for, no X server", {"SDL_VIDEODRIVER=x11"}, {"DISPLAY"}, {}, BUREAU},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,6 @@ namespace vash::test {
 namespace {
 
 constexpr uint32_t BLANC = 0xFFFFFFFF;
-
-// A quad as the device batches it: six vertices of a list of triangles.
-std::array<SommetTL, 6> Liste(const QuadTL& q) {
-  return {q[0], q[1], q[2], q[2], q[1], q[3]};
-}
 
 // A black texture of l x h with the texels of `allumes` lit.
 Texture Noire(int l, int h, const std::vector<std::pair<int, int>>& allumes = {}) {
@@ -230,12 +227,32 @@ TEST(GeometrieQuads, AddedQuadsAreCutToTheirLitTexels) {
   }
 }
 
+// The two triangles cover the quad: each has three different corners, they share the diagonal
+// from top-right to bottom-left, and the corners read back from them are the quad's.
+TEST(GeometrieQuads, AQuadIsTwoTrianglesOverItsDiagonal) {
+  QuadTL q = Quad(10, 20, 74, 52, BLANC, 0, 0, 0, 1, 1);
+  for (size_t i = 0; i < q.size(); ++i) q[i].diffuse = uint32_t(i);
+  const TrianglesTL t = Triangles(q);
+  const auto coin = [&](size_t k) { return t[k].diffuse; };
+  for (size_t premier : {size_t(0), size_t(3)}) {
+    EXPECT_NE(coin(premier), coin(premier + 1));
+    EXPECT_NE(coin(premier), coin(premier + 2));
+    EXPECT_NE(coin(premier + 1), coin(premier + 2));
+  }
+  const std::set<uint32_t> a = {coin(0), coin(1), coin(2)}, b = {coin(3), coin(4), coin(5)};
+  std::vector<uint32_t> communs;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(communs));
+  EXPECT_EQ(communs, (std::vector<uint32_t>{1, 2}));
+  const QuadTL retour = Coins(t.data());
+  for (size_t i = 0; i < q.size(); ++i) EXPECT_EQ(retour[i].diffuse, i);
+}
+
 TEST(GeometrieQuads, TexelToPixelAndInPhase) {
   struct Cas {
     std::string nom;
     QuadTL q;
     InfoTexture info;
-    bool fidele, enPhase;
+    bool echelleUnite, enPhase;
   };
   const QuadTL decale = Quad(0.5f, 0, 64.5f, 64, BLANC, 0, 0, 0, 1, 1);
   QuadTL penche = Quad(0, 0, 64, 64, BLANC, 0, 0, 0, 1, 1);
@@ -264,8 +281,8 @@ TEST(GeometrieQuads, TexelToPixelAndInPhase) {
            Cas{"not a rectangle", penche, Info(64, 64), false, false},
        }) {
     SCOPED_TRACE(c.nom);
-    const auto six = Liste(c.q);
-    EXPECT_EQ(Fidele(six.data(), c.info), c.fidele);
+    const auto six = Triangles(c.q);
+    EXPECT_EQ(EchelleUnite(six.data(), c.info), c.echelleUnite);
     EXPECT_EQ(TexelParPixel(six.data(), c.info), c.enPhase);
   }
 }
@@ -288,7 +305,7 @@ TEST(GeometrieQuads, ClampedEdgesOnlyWhereNoSampleCrossesOne) {
            Cas{"between pixel centres", Quad(0.6f, 0.6f, 1.4f, 1.4f, BLANC, 0, 0, 0, 1, 1), true},
        }) {
     SCOPED_TRACE(c.nom);
-    const auto six = Liste(c.q);
+    const auto six = Triangles(c.q);
     EXPECT_EQ(BordsSansEffet(six.data(), Info(64, 64)), c.sansEffet);
   }
 }
