@@ -10,7 +10,9 @@
 
 namespace vash {
 
-// The game runs in a browser page (WebAssembly): no threads, and no wait inside a frame.
+// The game runs in a browser page (WebAssembly): no threads, no wait inside a frame, WebGL 2.
+// The one name for it in the code; the preprocessor's __EMSCRIPTEN__ only where code exists on
+// one side alone.
 #ifdef __EMSCRIPTEN__
 constexpr bool PAGE_WEB = true;
 #else

@@ -13,13 +13,11 @@ namespace vash::gl {
 #ifdef __EMSCRIPTEN__
 // WebGL takes texels and vertex colours in RGBA order only: the shaders turn the vertices'
 // BGRA bytes around, and the texels are converted to RGBA on their way up.
-constexpr bool WEBGL = true;
 constexpr const char* VERSION_GLSL = "#version 300 es\nprecision highp float;\n";
 constexpr GLenum ORDRE_TEXELS = GL_RGBA;
 constexpr GLint COMPOSANTES_COULEUR = 4;
 #else
 // Software OpenGL samples 8-bit BGRA, its own order, fastest.
-constexpr bool WEBGL = false;
 constexpr const char* VERSION_GLSL = "#version 330 core\n";
 constexpr GLenum ORDRE_TEXELS = GL_BGRA;
 constexpr GLint COMPOSANTES_COULEUR = GL_BGRA;

@@ -1,3 +1,4 @@
+#include "base/plateforme.h"
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 // A page's canvas is never lost: a hidden tab simply gets no frames.
 bool Perdu(SDL_Window* f) {
-  return !gl::WEBGL && (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  return !PAGE_WEB && (SDL_GetWindowFlags(f) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ bool GlAffichage::Flip() {
   SDL_GL_SwapWindow(fenetre_);
   presentee_.swap(image_);
   image_.clear();
-  if (cadence_ && !gl::WEBGL) Attend();
+  if (cadence_ && !PAGE_WEB) Attend();
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/catalogue.h"
+#include "base/plateforme.h"
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 #include "graphics/quad.h"
@@ -188,9 +189,9 @@ void GlAffichage::Renonce(CausePanne cause) {
 
 bool GlAffichage::CreeContexte() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::WEBGL ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, PAGE_WEB ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                      gl::WEBGL ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+                      PAGE_WEB ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // No depth or stencil buffer: the game draws in order, and software OpenGL keeps its fast
   // paths only without them.
@@ -206,7 +207,7 @@ bool GlAffichage::CreeContexte() {
   }
   // In the browser, the page's animation frames pace the game; elsewhere the swap waits for
   // the display's refresh where the driver can, and Attend holds the frames to it besides.
-  if (!gl::WEBGL) SDL_GL_SetSwapInterval(cadence_ ? 1 : 0);
+  if (!PAGE_WEB) SDL_GL_SetSwapInterval(cadence_ ? 1 : 0);
   if (!CreeProgrammes()) {
     offert_ = VersionCourante();
     Renonce(CausePanne::Shaders);

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/plateforme.h"
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 
@@ -170,7 +171,7 @@ bool GlAffichage::CreeProgrammes() {
   // that order, desktop OpenGL turns them around itself.
   const GLuint vs =
       Compile(GL_VERTEX_SHADER,
-              entete + (gl::WEBGL ? "#define COULEURS_RGBA\n" : "") + SOURCE_SOMMETS, erreurPanne_);
+              entete + (PAGE_WEB ? "#define COULEURS_RGBA\n" : "") + SOURCE_SOMMETS, erreurPanne_);
   if (vs == 0) return false;
   for (size_t v = 0; v < gl::VARIANTES; ++v) {
     const GLuint fs = Compile(
