@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
@@ -144,8 +145,8 @@ void AnimeImage(Jeu& jeu) {
 
 void AfficherDIAL(Jeu& jeu) {
   Personnages& p = jeu.personnageCourant;
-  const int y = int(std::nearbyint(jeu.hauteurEcran * 0.16666666));
-  const int h = int(std::nearbyint(jeu.hauteurEcran * 0.66666666));
+  const int y = Arrondi(jeu.hauteurEcran * 0.16666666);
+  const int h = Arrondi(jeu.hauteurEcran * 0.66666666);
   jeu.affichage->SetViewport(0, y, jeu.largeurEcran, h);
   PasCycleAttaque(jeu);
   AnimeImage(jeu);

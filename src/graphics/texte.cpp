@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/jeu.h"
 #include "graphics/quad.h"
 
@@ -9,10 +10,10 @@ namespace vash {
 
 void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
                 const std::string& texte, Integer colonnesMax, Integer lignesMax) {
-  const double px = std::nearbyint(x * jeu.echelleX);
-  const double py = std::nearbyint(y * jeu.echelleY);
-  const auto lc = Integer(std::nearbyint(largeurCase * jeu.echelleX));
-  const auto hc = Integer(std::nearbyint(hauteurCase * jeu.echelleY));
+  const double px = Arrondi(x * jeu.echelleX);
+  const double py = Arrondi(y * jeu.echelleY);
+  const auto lc = Integer(Arrondi(largeurCase * jeu.echelleX));
+  const auto hc = Integer(Arrondi(hauteurCase * jeu.echelleY));
   int j = 0, i = 0;
   // No word wrapping: a line breaks after exactly colonnesMax + 1 characters.
   for (const char c : texte) {
@@ -21,7 +22,8 @@ void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hau
       j = 0;
       if (lignesMax >= 0 && i > lignesMax) return;
     }
-    AfficheLettre(jeu, px + j * lc, py + i * hc, 10, lc, hc, 16, Integer(uint8_t(c)), 1);
+    AfficheLettre(jeu, px + j * lc, py + i * hc, TEXTURE_POLICE, lc, hc, 16, Integer(uint8_t(c)),
+                  1);
     ++j;
   }
 }
@@ -38,8 +40,8 @@ void AfficheLettre(Jeu& jeu, double x, double y, Integer numeroTexture, Integer 
   const float rangee = std::floor(float(code) / n);
   const float gauche = float(code) / n - rangee;
   const float haut = rangee / n;
-  const float X = float(std::nearbyint(x));
-  const float Y = float(std::nearbyint(y));
+  const float X = float(Arrondi(x));
+  const float Y = float(Arrondi(y));
   a.SetTexture(jeu.textures[size_t(numeroTexture)].get());
   a.DrawPrimitive(Quad(X, Y, X + largeurCase, Y + hauteurCase, Gris(jeu.luminositeTexte), 0, gauche,
                        haut, gauche + 1 / n, haut + 1 / n));

@@ -53,10 +53,9 @@ void Face(Jeu& jeu) {
 }
 
 void ActionsDeLaSalle(Jeu& jeu) {
-  const EtatJoueur& j = jeu.joueur;
   // The room's own entries and the elevator exist only inside a zone.
-  if (j.zoneCourante > 0) {
-    const Integer contenu = jeu.zones[size_t(j.zoneCourante)].salle(j.salleX, j.salleY).contenu;
+  if (jeu.joueur.zoneCourante > 0) {
+    const Integer contenu = SalleCourante(jeu).contenu;
     if (contenu == Contenu::Inscription) AjouteAction(jeu, IdAction::Lire);
     if (contenu == Contenu::Coffre) AjouteAction(jeu, IdAction::Fouiller);
     if (SalleAAscenseur(jeu)) AjouteAction(jeu, IdAction::Ascenseur);

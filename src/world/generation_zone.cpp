@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/arrondi.h"
 #include "base/cp1252.h"
 #include "base/jeu.h"
+#include "world/quete.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/vocabulaire.h"
@@ -47,7 +49,7 @@ EspecesZone EspecesDeLaZone(int z) {
       {99, {11, 12, 1}},
       {100, {AUCUNE, AUCUNE, AUCUNE}},
   }};
-  if (z < 1 || z > 100) return EspecesZone{{0, 0, 0}};
+  if (z < 1 || z > NB_ZONES_GENEREES) return EspecesZone{{0, 0, 0}};
   for (const Tranche& t : tranches)
     if (z <= t.jusqua) return EspecesZone{t.espece};
   return EspecesZone{{0, 0, 0}};
@@ -245,9 +247,9 @@ void CreuseLabyrinthe(Jeu& jeu, Zone& zone) {
   for (;;) {
     Labyrinthe l;
     for (int ouverts = 0; ouverts < 16;) {
-      const int x = ArrondiPair(alea.Tirage() * 2.999 + 1);
-      const int y = ArrondiPair(alea.Tirage() * 2.999 + 1);
-      const int d = ArrondiPair(alea.Tirage() * 2.9999);
+      const int x = ArrondiRapide(alea.Tirage() * 2.999 + 1);
+      const int y = ArrondiRapide(alea.Tirage() * 2.999 + 1);
+      const int d = ArrondiRapide(alea.Tirage() * 2.9999);
       if (!l.Ouvre(x, y, d)) continue;
       if (++ouverts >= 15 && l.ToutAccessible()) {
         l.Pose(zone);
@@ -274,7 +276,7 @@ void GenereZone(Jeu& jeu, int z) {
   }
   ChoisitPanoramas(jeu, zone);
   CreuseLabyrinthe(jeu, zone);
-  if (z == 100) zone.salle(4, 4).espece = 14;
+  if (z == ZONE_FINALE) zone.salle(4, 4).espece = ESPECE_ENTITE;
 }
 
 }  // namespace vash
