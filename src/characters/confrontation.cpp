@@ -113,6 +113,7 @@ struct Cible {
 };
 
 // Indexed by typeAttaque, in the species' order of the attributes.
+// Fidèle : the two blanks after the species and "dIntellect" are the game's own writing.
 constexpr Cible CIBLES[4] = {
     // TRANSLATORS: the creature's species, then the points its blow takes (these four).
     {&Personnages::ataque_moral, ATTRIBUT_ESPECE[0], N_("%s  vous fait perdre %s points de Moral"),

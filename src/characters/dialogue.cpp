@@ -78,24 +78,8 @@ void DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
 
 }  // namespace
 
-void DIAL_Parler(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "parler"));
-}
 void DIAL_Interroger(Jeu& jeu) {
   DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "i"));
-}
-void DIAL_Bonjour(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "bonjour"));
-}
-void DIAL_Solliciter(Jeu& jeu) {
-  Personnages& p = jeu.personnageCourant;
-  if (p.raisonDetreConvaincu != 0) {
-    DIAL_Dire(jeu, Prefixe(jeu, p, "refus"));
-    return;
-  }
-  DIAL_Dire(jeu, Prefixe(jeu, p, "accept"));
-  p.vassal = true;
-  ConstruitActions(jeu);
 }
 
 void AnimeImage(Jeu& jeu) {

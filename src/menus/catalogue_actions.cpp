@@ -78,6 +78,7 @@ void MetMasque(Jeu& jeu, size_t i) {
   for (Objet& o : inv) o.porte = FAUX;
   inv[i].porte = VRAI;
   const Integer n = inv[i].numero;
+  // Fidèle : "metez" is the game's own spelling, which players know.
   jeu.messageCourant =
       Formate(Traduit(jeu.langue, "Vous metez sur votre visage %s"), {MasqueDeLEspece(jeu, n)});
   AjouteFlash(jeu, 0.2, 0.2, 0.2);

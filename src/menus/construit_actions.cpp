@@ -109,6 +109,7 @@ void Exploration(Jeu& jeu) {
       break;
     case SousMode::ConfirmeQuitter:
       Ajoute(jeu, {IdAction::Non, IdAction::QuitterOui});
+      // Fidèle : "quiter" is the game's own spelling, as in "Quiter le jeu".
       jeu.messageCourant = Traduit(jeu.langue, "Etes vous sur de vouloir quiter le jeu ?");
       break;
     case SousMode::Equipement:
@@ -140,6 +141,7 @@ void ConstruitActions(Jeu& jeu) {
   switch (jeu.modeJeu) {
     case Mode::Fin:
       // The closing quits at once, under the name of the room list's question.
+      // Fidèle : "Quiter" is the game's own spelling, which players know.
       AjouteAction(jeu, Traduit(jeu.langue, "Quiter le jeu"), IdAction::QuitterOui);
       break;
     case Mode::Face:

@@ -144,6 +144,7 @@ void PoseCoffre(Jeu& jeu, int zone, Integer genre, Integer numero) {
   s.contenu = Contenu::Coffre;
   s.coffre.genre = genre;
   s.coffre.numero = numero;
+  // Fidèle : always picture 1, yet a draw is made: a seed makes the same world only with it.
   s.imageCoffre = Integer(Int(jeu.r() * 0.9999999) + 1);
 }
 
@@ -215,6 +216,7 @@ void PoseIndices(Jeu& jeu) {
 
   DestinationPartout(jeu, ZONE_VESTIBULE_GARDIENS, ZONE_GROUPE_GARDIENS);
 
+  // Fidèle : the riddles' "dun", "cest" and their one accented "à" are the game's own writing.
   constexpr std::array<PlaceTexte, 6> dogmes = {{
       {62, N_("DOGME 1: il y a 3 coffres a cote du bon coffre")},
       {63,
@@ -233,6 +235,7 @@ void PoseIndices(Jeu& jeu) {
   ZoneDesCoffres(jeu, ZONE_CLEF_1, 1, 3, GenreObjet::Clef1);
   ZoneDesCoffres(jeu, ZONE_CLEF_2, 3, 2, GenreObjet::Clef2);
 
+  // Fidèle : "pretres noir" and "s'ataquer" are the game's own spellings, which players know.
   constexpr std::array<PlaceTexte, 3> pretres = {{
       {75, N_("Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage")},
       {86, N_("Pour vaincre les pretres noir, il faut s'ataquer a leur confiance la seconde fois")},

@@ -84,6 +84,7 @@ void PersonnageAttaque(Jeu& jeu, int s) {
   PrepareAtaque(jeu);
   jeu.modeJeu = Mode::Face;
   AjouteFlash(jeu, 0.5, 0.05, 0.05);
+  // Fidèle : the two blanks after the species' name are the game's own.
   // TRANSLATORS: the species' name (its names read "the enraged Zombie": no article).
   jeu.messageCourant = Formate(Traduit(jeu.langue, "%s  vous agresse"), {e.nom});
 }
