@@ -25,5 +25,3 @@ foreach(entetes nlohmann_json::nlohmann_json CLI11::CLI11)
   set_target_properties(${entetes} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES
                                               ${VASH_WEB_PREFIX}/include)
 endforeach()
-# gettext's functions are the C library's own there.
-add_library(Intl::Intl INTERFACE IMPORTED GLOBAL)

@@ -34,6 +34,7 @@
 #include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
+#include "base/journal.h"
 #include "graphics/gl_device.h"
 #include "shell/boucle.h"
 #include "shell/chemins.h"
@@ -408,7 +409,10 @@ int Lance(int argc, char** argv) {
   Depart d{Chemins(o), {}, vash::Langue::Francais};
   d.reglages = vash::LitReglages(d.chemins.reglages, std::cerr);
   d.langue = ChoisitLangue(o, d.reglages);
-  vash::OuvreCatalogues(DossierCatalogues(o, d.chemins) + "/locale");
+  for (const std::string& f : vash::OuvreCatalogues(DossierCatalogues(o, d.chemins) + "/locale"))
+    std::cerr << "vashmire: "
+              << vash::FichierInutilisable(d.langue, f, vash::N_("le catalogue des textes"))
+              << '\n';
   const std::string sansEcran = vash::TraduitUtf8(d.langue, SANS_ECRAN);
   if (!pourquoi.empty()) {
     std::cerr << "vashmire: "

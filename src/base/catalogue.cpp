@@ -1,134 +1,99 @@
 #include "base/catalogue.h"
 
-#include <libintl.h>
-
-#include <clocale>
+#include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
+#include <system_error>
 
 #include "base/cp1252.h"
 #include "base/fichiers.h"
-
-#ifndef __EMSCRIPTEN__
-extern "C" int _nl_msg_cat_cntr;  // gettext's own: raised to make a change of language known
-#endif
 
 namespace vash {
 
 namespace {
 
-constexpr const char* DOMAINE = "vashmire";
+constexpr uint32_t MAGIQUE = 0x950412de;
+constexpr size_t TETE = 28;  // magic, revision, count, two table offsets, hash table size, offset
 
-#ifndef __EMSCRIPTEN__
-// gettext keeps one language for the whole process, chosen by LANGUAGE: the last one set here.
-// Changing it at run time is gettext's documented way; only the tests speak both in one process.
-Langue& LangueDeGettext() {
-  static Langue courante = Langue::Francais;
-  return courante;
+// The catalogues of the run, read once at start and only read after: the one piece of state
+// the texts share, as gettext's own catalogues were shared by the whole process.
+std::array<Catalogue, std::size(LANGUES)>& Catalogues() {
+  static std::array<Catalogue, std::size(LANGUES)> catalogues;
+  return catalogues;
 }
 
-void ChoisitLangue(Langue l) {
-  if (LangueDeGettext() == l) return;
-  LangueDeGettext() = l;
-#ifdef _WIN32
-  _putenv_s("LANGUAGE", CodeLangue(l));
-#else
-  setenv("LANGUAGE", CodeLangue(l), 1);
-#endif
-  ++_nl_msg_cat_cntr;
-}
+// A .mo file's 32-bit words, in the byte order its magic number says.
+struct Mots {
+  std::string_view octets;
+  bool inverse = false;
 
-#else
-// The browser's C library has gettext's functions, but its lookup faults on a catalogue it has
-// mapped (the map's size comes out wrong): in a page the catalogues are read here, whole, once
-// per language. A catalogue is gettext's .mo file: after a magic number, N pairs (length,
-// offset) for the French texts and N for their translations.
-using Catalogue = std::unordered_map<std::string, std::string>;
+  std::optional<uint32_t> operator()(size_t o) const {
+    if (o > octets.size() || octets.size() - o < 4) return std::nullopt;
+    const auto b = [this, o](size_t i) { return uint32_t(uint8_t(octets[o + i])); };
+    return inverse ? b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3)
+                   : b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0);
+  }
 
-std::string& DossierCatalogues() {
-  static std::string dossier;
-  return dossier;
-}
+  // The text whose (length, offset) pair is at `paire`, up to its first NUL: a plural entry's
+  // forms follow one another, NUL-separated, and the first is the singular.
+  std::optional<std::string_view> Texte(size_t paire) const {
+    const auto longueur = (*this)(paire), debut = (*this)(paire + 4);
+    if (!longueur || !debut || *debut > octets.size() || octets.size() - *debut < *longueur)
+      return std::nullopt;
+    const std::string_view t = octets.substr(*debut, *longueur);
+    return t.substr(0, t.find('\0'));
+  }
+};
 
-Catalogue LitCatalogue(const std::string& chemin) {
+std::string LitFichier(const std::string& chemin) {
   std::ifstream f(Chemin(chemin), std::ios::binary);
-  const std::string mo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto mot = [&mo](size_t o) {
-    uint32_t v = 0;
-    if (o <= mo.size() && mo.size() - o >= 4) std::memcpy(&v, mo.data() + o, 4);
-    return size_t(v);
-  };
-  const auto texte = [&mo, &mot](size_t paire, std::string& t) {
-    const size_t longueur = mot(paire), debut = mot(paire + 4);
-    if (debut > mo.size() || mo.size() - debut < longueur) return false;
-    t.assign(mo, debut, longueur);
-    return true;
-  };
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::optional<Catalogue> LitCatalogue(std::string_view octets) {
+  Mots mot{octets};
+  const auto magique = mot(0);
+  if (!magique) return std::nullopt;
+  mot.inverse = *magique != MAGIQUE;
+  if (mot(0) != MAGIQUE || octets.size() < TETE) return std::nullopt;
+  // Revisions 0 and 1 share the tables read here (1 adds system-dependent texts, not used).
+  if (*mot(4) >> 16 > 1) return std::nullopt;
+  const size_t n = *mot(8), originaux = *mot(12), traductions = *mot(16);
+  if (n > octets.size() / 8) return std::nullopt;
   Catalogue c;
-  if (mot(0) != 0x950412de) return c;
-  const size_t n = mot(8), originaux = mot(12), traductions = mot(16);
   for (size_t i = 0; i < n; ++i) {
-    std::string francais, traduit;
-    if (!texte(originaux + 8 * i, francais) || !texte(traductions + 8 * i, traduit)) break;
-    if (!francais.empty() && !traduit.empty()) c.emplace(std::move(francais), std::move(traduit));
+    const auto francais = mot.Texte(originaux + 8 * i);
+    const auto traduit = mot.Texte(traductions + 8 * i);
+    if (!francais || !traduit) return std::nullopt;
+    if (!francais->empty() && !traduit->empty()) c.emplace(*francais, *traduit);
   }
   return c;
 }
 
-const Catalogue& CatalogueDe(Langue l) {
-  static std::unordered_map<std::string, Catalogue> lus;
-  const std::string code = CodeLangue(l);
-  auto i = lus.find(code);
-  if (i == lus.end()) {
-    const std::string chemin = DossierCatalogues() + "/" + code + "/LC_MESSAGES/" + DOMAINE + ".mo";
-    i = lus.emplace(code, LitCatalogue(chemin)).first;
+std::vector<std::string> OuvreCatalogues(const std::string& dossier) {
+  std::vector<std::string> illisibles;
+  for (Langue l : LANGUES) {
+    Catalogue& c = Catalogues()[size_t(l)];
+    c.clear();
+    if (l == Langue::Francais) continue;
+    const std::string chemin = dossier + "/" + CodeLangue(l) + "/LC_MESSAGES/vashmire.mo";
+    std::error_code ec;
+    if (!std::filesystem::exists(Chemin(chemin), ec)) continue;
+    if (auto lu = LitCatalogue(LitFichier(chemin)))
+      c = std::move(*lu);
+    else
+      illisibles.push_back(chemin);
   }
-  return i->second;
-}
-#endif
-
-}  // namespace
-
-void OuvreCatalogues(const std::string& dossier) {
-#ifdef __EMSCRIPTEN__
-  DossierCatalogues() = dossier;
-#else
-  // gettext ignores LANGUAGE under the C locale; C.UTF-8 changes nothing else the game uses.
-#ifdef _WIN32
-  // libintl reads the locale's name from these variables (Wine passes a Unix shell's on).
-  for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* valeur = std::getenv(v);
-    if (!valeur || !*valeur) continue;
-    if (std::string_view(valeur) == "C") _putenv_s(v, "C.UTF-8");
-    break;
-  }
-  // The wide form finds a folder whose name the ANSI code page cannot spell.
-  wbindtextdomain(DOMAINE, Chemin(dossier).c_str());
-#else
-#ifdef __GLIBC__
-  const char* actuelle = std::setlocale(LC_MESSAGES, nullptr);
-  if (!actuelle || std::string_view(actuelle) == "C") std::setlocale(LC_MESSAGES, "C.UTF-8");
-#endif
-  bindtextdomain(DOMAINE, dossier.c_str());
-#endif
-  bind_textdomain_codeset(DOMAINE, "UTF-8");
-#endif
+  return illisibles;
 }
 
 std::string TraduitUtf8(Langue l, const char* francais) {
-  if (l == Langue::Francais) return francais;
-#ifdef __EMSCRIPTEN__
-  const Catalogue& c = CatalogueDe(l);
+  const Catalogue& c = Catalogues()[size_t(l)];
   const auto i = c.find(francais);
   return i == c.end() ? std::string(francais) : i->second;
-#else
-  ChoisitLangue(l);
-  return dgettext(DOMAINE, francais);
-#endif
 }
 
 std::string Traduit(Langue l, const char* francais) {

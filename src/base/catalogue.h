@@ -1,17 +1,32 @@
-// The game's fixed texts in the player's language, from gettext's catalogues. The French text is
-// the key: a text with no translation, or a language without its catalogue, shows in French.
+// The game's fixed texts in the player's language, from gettext's compiled catalogues (.mo),
+// read by the game itself on every platform. The French text is the key: a text with no
+// translation, or a language without its catalogue, shows in French.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/langue.h"
 
 namespace vash {
 
-// Opens the catalogues of `dossier` (<data>/locale/<code>/LC_MESSAGES/vashmire.mo).
-void OuvreCatalogues(const std::string& dossier);
+// A language's translations, by their French text (UTF-8 both).
+using Catalogue = std::unordered_map<std::string, std::string>;
+
+// The translations of a .mo file's bytes, in either byte order; none when the bytes are no
+// catalogue (a wrong magic number, a table or a text outside the file). The header entry and
+// entries without a translation are left out; of a plural entry the singular is kept.
+std::optional<Catalogue> LitCatalogue(std::string_view octets);
+
+// Reads the catalogue of every language of the game from `dossier`
+// (<dossier>/<code>/LC_MESSAGES/vashmire.mo), in place of those read before. A missing
+// catalogue leaves its language in French; the paths of those that exist but could not be read
+// are returned, for the caller to tell.
+std::vector<std::string> OuvreCatalogues(const std::string& dossier);
 
 // `francais` is UTF-8 in the sources. The game's screen takes Windows-1252 (Traduit); what the
 // program prints or shows in a window takes UTF-8 (TraduitUtf8).

@@ -47,8 +47,8 @@ struct EtatPartie {
   Personnages personnageCourant;
   std::array<std::string, 4> titresSauvegardes{};
   Long frame = 0;                    // frames run since the start (control mode)
-  bool attenteFocus = false;         // the loop is held by a lost focus
-  bool focusPerduDemarrage = false;  // lost while setting up: the first frame waits for it
+  bool focusPerduDemarrage = false;  // lost while setting up: the game starts held
+  bool musiqueTenue = false;         // the music was stopped while the game is held
 };
 
 // Where the game reads its data and writes its saves, and the player's settings.

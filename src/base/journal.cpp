@@ -27,11 +27,13 @@ const char* DefautFichier(const std::string& chemin) {
   return N_("abîmé ou d'un autre type");
 }
 
+std::string FichierInutilisable(Langue l, const std::string& chemin, const char* quoi) {
+  return Formate(TraduitUtf8(l, "impossible d'utiliser %s %s (%s) ; le jeu continue sans"),
+                 {TraduitUtf8(l, quoi), chemin, TraduitUtf8(l, DefautFichier(chemin))});
+}
+
 void SignaleFichier(Jeu& jeu, const std::string& chemin, const char* quoi) {
-  const Langue l = jeu.langue;
-  SignaleUneFois(jeu, "fichier:" + chemin,
-                 Formate(TraduitUtf8(l, "impossible d'utiliser %s %s (%s) ; le jeu continue sans"),
-                         {TraduitUtf8(l, quoi), chemin, TraduitUtf8(l, DefautFichier(chemin))}));
+  SignaleUneFois(jeu, "fichier:" + chemin, FichierInutilisable(jeu.langue, chemin, quoi));
 }
 
 }  // namespace vash

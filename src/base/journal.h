@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "base/langue.h"
+
 namespace vash {
 
 struct Jeu;
@@ -22,6 +24,8 @@ void SignaleUneFois(Jeu& jeu, const std::string& cle, const std::string& texte);
 // "le son", ...), with what is wrong with it as far as can be seen from outside: missing, a
 // folder, empty, or damaged.
 void SignaleFichier(Jeu& jeu, const std::string& chemin, const char* quoi);
+// The sentence SignaleFichier writes, in `l`.
+std::string FichierInutilisable(Langue l, const std::string& chemin, const char* quoi);
 // What is wrong with a file that could not be used, seen from outside, in French (the
 // catalogues' key).
 const char* DefautFichier(const std::string& chemin);

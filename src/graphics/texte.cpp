@@ -1,5 +1,6 @@
 #include "graphics/texte.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/arrondi.h"
@@ -8,23 +9,66 @@
 
 namespace vash {
 
+namespace {
+
+constexpr Integer HAUTEUR_PLAN = 768;  // the design's height: a row below it is not seen
+
+std::vector<std::string_view> AuxLettres(std::string_view texte, size_t colonnes) {
+  std::vector<std::string_view> rangees;
+  for (size_t debut = 0; debut < texte.size(); debut += colonnes)
+    rangees.push_back(texte.substr(debut, colonnes));
+  return rangees;
+}
+
+std::vector<std::string_view> AuxMots(std::string_view texte, size_t colonnes) {
+  std::vector<std::string_view> rangees;
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    if (texte.size() - debut <= colonnes) {
+      rangees.push_back(texte.substr(debut));
+      break;
+    }
+    size_t fin = debut + colonnes;
+    if (texte[fin] != ' ') {
+      const size_t blanc = texte.rfind(' ', fin - 1);
+      if (blanc != std::string_view::npos && blanc > debut) fin = blanc;
+    }
+    size_t suite = fin;
+    if (texte[fin] == ' ') {
+      while (fin > debut + 1 && texte[fin - 1] == ' ') --fin;
+      suite = std::min(texte.size(), texte.find_first_not_of(' ', suite));
+    }
+    rangees.push_back(texte.substr(debut, fin - debut));
+    debut = suite;
+  }
+  return rangees;
+}
+
+}  // namespace
+
+std::vector<std::string_view> RangeesDuTexte(std::string_view texte, size_t colonnes,
+                                             size_t place) {
+  std::vector<std::string_view> lettres = AuxLettres(texte, colonnes);
+  std::vector<std::string_view> mots = AuxMots(texte, colonnes);
+  return mots.size() <= std::max(place, lettres.size()) ? mots : lettres;
+}
+
 void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
                 const std::string& texte, Integer colonnesMax, Integer lignesMax) {
   const double px = Arrondi(x * jeu.echelleX);
   const double py = Arrondi(y * jeu.echelleY);
   const auto lc = Integer(Arrondi(largeurCase * jeu.echelleX));
   const auto hc = Integer(Arrondi(hauteurCase * jeu.echelleY));
-  int j = 0, i = 0;
-  // No word wrapping: a line breaks after exactly colonnesMax + 1 characters.
-  for (const char c : texte) {
-    if (colonnesMax >= 0 && j > colonnesMax) {
-      ++i;
-      j = 0;
-      if (lignesMax >= 0 && i > lignesMax) return;
-    }
-    AfficheLettre(jeu, px + j * lc, py + i * hc, TEXTURE_POLICE, lc, hc, 16, Integer(uint8_t(c)),
-                  1);
-    ++j;
+  const size_t lignes = lignesMax < 0 ? texte.size() + 1 : size_t(lignesMax) + 1;
+  const size_t vues =
+      hauteurCase > 0 && y < HAUTEUR_PLAN ? size_t((HAUTEUR_PLAN - y) / hauteurCase) : lignes;
+  const std::vector<std::string_view> rangees =
+      colonnesMax < 0 ? std::vector<std::string_view>{texte}
+                      : RangeesDuTexte(texte, size_t(colonnesMax) + 1, std::min(lignes, vues));
+  for (size_t i = 0; i < rangees.size() && i < lignes; ++i) {
+    for (size_t j = 0; j < rangees[i].size(); ++j)
+      AfficheLettre(jeu, px + double(j) * lc, py + double(i) * hc, TEXTURE_POLICE, lc, hc, 16,
+                    Integer(uint8_t(rangees[i][j])), 1);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <utility>
 
 #include "base/catalogue.h"
 #include "base/codes.h"
@@ -30,12 +31,15 @@ namespace vash {
 
 namespace {
 
+// Fidèle : the French game says this in the game's own English, slips and all; the English game
+// says it in correct English.
 constexpr const char* ERREUR_GRAPHIQUE =
-    "Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
-    "and/or close the running graphic softwares";
+    // TRANSLATORS: the game's own English, shown as it is in the French game.
+    N_("Graphic card error. This game must at least 1024*768*24bits to run. Check your video card "
+       "and/or close the running graphic softwares");
 
 constexpr const char* PHRASE_FINALE =
-    "L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU";
+    N_("L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU");
 
 // The exploring view follows the pointer while it is inside the world band.
 void Pilotage(Jeu& jeu) {
@@ -90,7 +94,7 @@ bool DemarreJeu(Jeu& jeu) {
   if (!InitGraphique(jeu)) {
     // The device's own sentence when it knows the cause (an OpenGL too old), else the game's.
     const std::string panne = jeu.affichage->Panne(jeu.langue);
-    jeu.fenetre->MessageErreur(panne.empty() ? ERREUR_GRAPHIQUE : panne);
+    jeu.fenetre->MessageErreur(panne.empty() ? TraduitUtf8(jeu.langue, ERREUR_GRAPHIQUE) : panne);
     jeu.fenetre->Montre(false);
     return false;
   }
@@ -101,15 +105,11 @@ bool DemarreJeu(Jeu& jeu) {
   jeu.jeuEnCours = true;
   jeu.tempsPrecedent = Temps(jeu);
   NouvellePartie(jeu);
+  if (std::exchange(jeu.focusPerduDemarrage, false)) EvenementFocusPerdu(jeu);
   return true;
 }
 
 void UneImage(Jeu& jeu) {
-  if (jeu.focusPerduDemarrage) {
-    jeu.focusPerduDemarrage = false;
-    EvenementFocusPerdu(jeu);
-    if (!jeu.jeuEnCours) return;
-  }
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);
@@ -133,7 +133,7 @@ void UneImage(Jeu& jeu) {
       break;
     case Mode::Fin:
       EffetFond(jeu);
-      jeu.messageCourant = PHRASE_FINALE;
+      jeu.messageCourant = Traduit(jeu.langue, PHRASE_FINALE);
       // Fidèle : the closing rebuilds its one line every frame (a scroll never moves it).
       ConstruitActions(jeu);
       break;
@@ -159,6 +159,10 @@ void TermineJeu(Jeu& jeu) {
 bool LanceJeu(Jeu& jeu, const std::function<void()>& avantImage) {
   if (!DemarreJeu(jeu)) return false;
   while (jeu.jeuEnCours) {
+    if (JeuTenu(jeu)) {
+      jeu.fenetre->AttendEvenement(jeu);
+      continue;
+    }
     if (avantImage) avantImage();
     UneImage(jeu);
   }

@@ -104,8 +104,8 @@ bool ModeControle::LitEtExecute() {
 std::string ModeControle::Pas(long n, double dt) {
   for (long i = 0; i < n && !termine_; ++i) {
     horloge_.Avance(dt);
-    // While the focus is lost or a frame is running, time passes but no frame is drawn.
-    if (dansImage_ || jeu_.attenteFocus || !jeu_.jeuEnCours) continue;
+    // While the game is held or a frame is running, time passes but no frame is drawn.
+    if (dansImage_ || JeuTenu(jeu_) || !jeu_.jeuEnCours) continue;
     dansImage_ = true;
     UneImage(jeu_);
     dansImage_ = false;
@@ -149,16 +149,10 @@ const ModeControle::Commande ModeControle::COMMANDES[] = {
      [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
        int f = 0;
        if (!a.Nombre(0, f) || (f != 0 && f != 1)) return std::nullopt;
-       if (f == 1) {
+       if (f == 1)
          EvenementFocusGagne(m.jeu_);
-       } else if (!m.jeu_.attenteFocus) {
-         // The wait of a lost focus reads the next commands itself, answering each.
-         m.sortie_ << Ok() << '\n' << std::flush;
+       else
          EvenementFocusPerdu(m.jeu_);
-         return std::string();
-       } else {
-         m.jeu_.fenetreActive = false;
-       }
        return Ok();
      }},
     {"key", 1, 1, false, "key takes f12 or alt+enter",

@@ -17,29 +17,30 @@ void EvenementSouris(Jeu& jeu, double x, double y) {
   jeu.sourisY = Long(std::nearbyint(y - jeu.affichage->DecalageY()));
 }
 
+bool JeuTenu(const Jeu& jeu) {
+  return !jeu.fenetreActive;
+}
+
 void EvenementFocusGagne(Jeu& jeu) {
   jeu.fenetreActive = true;
   jeu.focusPerduDemarrage = false;
+  if (jeu.musiqueTenue && jeu.jeuEnCours) PlayMP3(*jeu.musique);
+  jeu.musiqueTenue = false;
 }
 
-// The loop is held here until the focus comes back: nothing is drawn and nothing moves, but
-// the clock runs on, so the first frame afterwards has a long deltaTemps. A second loss inside
-// the wait leaves the same wait going on.
+// Nothing is drawn and nothing moves until the focus comes back, but the clock runs on, so the
+// first frame afterwards has a long deltaTemps. A second loss changes nothing.
 void EvenementFocusPerdu(Jeu& jeu) {
   jeu.fenetreActive = false;
-  if (jeu.attenteFocus) return;
-  // Before the loop runs there is nothing to hold yet: the first frame will wait.
+  // While the game sets up there is nothing to hold yet: it starts held.
   if (!jeu.jeuEnCours) {
     jeu.focusPerduDemarrage = true;
     return;
   }
-  const bool muet = jeu.reglages.muetSansFocus;
-  if (muet) StopMP3(*jeu.musique);
-  jeu.attenteFocus = true;
-  jeu.fenetre->TraiteEvenements(jeu);
-  while (!jeu.fenetreActive && jeu.jeuEnCours) jeu.fenetre->AttendEvenement(jeu);
-  jeu.attenteFocus = false;
-  if (muet && jeu.jeuEnCours) PlayMP3(*jeu.musique);
+  if (jeu.reglages.muetSansFocus && !jeu.musiqueTenue) {
+    StopMP3(*jeu.musique);
+    jeu.musiqueTenue = true;
+  }
 }
 
 }  // namespace vash

@@ -73,11 +73,7 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         RetientPointeur(false);
         if (enregistreur_) enregistreur_->Focus(false);
-        // A page cannot wait inside a frame: its own loop holds the game (sdl_web).
-        if (PAGE_WEB)
-          jeu.fenetreActive = false;
-        else
-          EvenementFocusPerdu(jeu);
+        EvenementFocusPerdu(jeu);
       }
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) Ferme(jeu);
       break;

@@ -9,7 +9,7 @@
 #include "shell/boucle.h"
 #include "shell/controle.h"
 #include "shell/etat_json.h"
-#include "sound/musique.h"
+#include "shell/evenements.h"
 
 namespace vash {
 
@@ -20,7 +20,6 @@ struct PartieDansLaPage {
   std::shared_ptr<void> proprietaire;
   Jeu* jeu = nullptr;
   ModeControle* controle = nullptr;
-  bool muet = false;    // the music was stopped while the page had no focus
   std::string reponse;  // the last answer handed to the page, kept until the next call
 };
 
@@ -44,21 +43,13 @@ void Termine(PartieDansLaPage& p) {
   SignaleFinALaPage();
 }
 
-// One animation frame of the page. Without the focus the game is held, as on the desktop, but
-// a page cannot wait inside a frame: it lets the frame go by.
+// One animation frame of the page. A held game is held as on the desktop, but a page cannot
+// wait inside a frame: it reads the events so far and lets the frame go by.
 void Image(void*) {
   PartieDansLaPage& p = Page();
   Jeu& jeu = *p.jeu;
-  if (!jeu.fenetreActive) {
-    if (jeu.reglages.muetSansFocus && !p.muet) p.muet = StopMP3(*jeu.musique);
-    jeu.fenetre->TraiteEvenements(jeu);
-    if (!jeu.fenetreActive && jeu.jeuEnCours) return;
-  }
-  if (p.muet && jeu.jeuEnCours) {
-    PlayMP3(*jeu.musique);
-    p.muet = false;
-  }
-  if (jeu.jeuEnCours) UneImage(jeu);
+  if (JeuTenu(jeu)) jeu.fenetre->TraiteEvenements(jeu);
+  if (jeu.jeuEnCours && !JeuTenu(jeu)) UneImage(jeu);
   if (!jeu.jeuEnCours) Termine(p);
 }
 

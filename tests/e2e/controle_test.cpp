@@ -42,6 +42,7 @@ TEST(ModeControle, LostFocusHoldsTheFramesUntilItComesBack) {
   EXPECT_EQ(jeu.Commande("focus 0")["ok"], true);
   EXPECT_EQ(jeu.Pas(20)["frame"], 10);
   EXPECT_EQ(jeu.Etat()["fenetreActive"], 0);
+  EXPECT_EQ(jeu.Commande("focus 0")["ok"], true);  // a second loss changes nothing
   EXPECT_EQ(jeu.Commande("focus 1")["ok"], true);
   EXPECT_EQ(jeu.Pas(1)["frame"], 11);
 }

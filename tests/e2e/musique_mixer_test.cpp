@@ -72,22 +72,18 @@ TEST_F(MusiqueMixer, TheEndOfThePieceStartsItAgainOnce) {
   EXPECT_TRUE(Mix_PlayingMusic());
 }
 
-// The window gives the focus back while the game waits for it.
-class FenetreQuiRevient : public FenetreNulle {
- public:
-  void AttendEvenement(Jeu& jeu) override { EvenementFocusGagne(jeu); }
-};
-
 TEST_F(MusiqueMixer, MutedWithoutFocusTheMusicComesBackWithIt) {
   Jeu jeu;
-  FenetreQuiRevient fenetre;
   jeu.musique = &musique;
-  jeu.fenetre = &fenetre;
   jeu.jeuEnCours = true;
   jeu.reglages.muetSansFocus = true;
   ASSERT_TRUE(PlayMP3(musique));
   EvenementFocusPerdu(jeu);
-  EXPECT_TRUE(jeu.fenetreActive);
+  EXPECT_TRUE(JeuTenu(jeu));
+  EXPECT_FALSE(Mix_PlayingMusic() && !Mix_PausedMusic()) << "the music played on without focus";
+  EvenementFocusPerdu(jeu);  // a second loss changes nothing
+  EvenementFocusGagne(jeu);
+  EXPECT_FALSE(JeuTenu(jeu));
   EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_FALSE(Mix_PausedMusic()) << "the music stayed paused after the focus came back";
 }

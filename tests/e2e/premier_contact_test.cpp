@@ -37,7 +37,8 @@ TEST(PremierContact, ASaveFolderThatCannotBeMadeIsRefusedInOneSentence) {
   const Issue issue = Lance({"--save-dir", dossier});
   EXPECT_TRUE(issue.termine);
   EXPECT_EQ(issue.code, 1);
-  EXPECT_EQ(Compte(issue.erreurs, "vashmire: the save folder " + dossier + " cannot be made ("), 1)
+  EXPECT_EQ(Compte(issue.erreurs, "vashmire: the save folder " + dossier + " cannot be created ("),
+            1)
       << issue.erreurs;
   EXPECT_EQ(Compte(issue.erreurs, "vashmire:"), 1) << issue.erreurs;
   EXPECT_EQ(issue.sortie, "") << "no game was started";

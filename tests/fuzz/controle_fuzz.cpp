@@ -12,6 +12,7 @@
 #include "fuzz/fichier_fuzz.h"
 #include "shell/boucle.h"
 #include "shell/controle.h"
+#include "shell/evenements.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   controle.Boucle();
   jeu.fenetre = jeu.fenetreNulle.get();
   jeu.jeuEnCours = true;  // the end of input or "quit" ends a session, not the fuzzer's game
-  jeu.attenteFocus = false;
+  vash::EvenementFocusGagne(jeu);  // a session left held leaves the next one held too
   std::istringstream reponses(sortie.str());
   for (std::string r; std::getline(reponses, r);) {
     const auto j = nlohmann::json::parse(r, nullptr, false);

@@ -1,5 +1,8 @@
 #include "graphics/texte.h"
 
+#include <string_view>
+#include <vector>
+
 #include "graphics/fixture.h"
 #include "graphics/quad.h"
 
@@ -65,6 +68,58 @@ TEST_F(Texte, FontCellsOfWindows1252Codes) {
     EXPECT_FLOAT_EQ(uv[2], c.u + 0.0625f) << int(c.code);
     EXPECT_FLOAT_EQ(uv[3], c.v + 0.0625f) << int(c.code);
   }
+}
+
+// Rows end between words where the text still fits: a word is never cut unless it is longer
+// than a row, or keeping the words whole would push the text past the rows it may take.
+TEST(RangeesDuTexte, WordsStayWholeWhereTheRowsAllowIt) {
+  using R = std::vector<std::string_view>;
+  const struct {
+    const char* texte;
+    size_t colonnes, place;
+    R rangees;
+  } cas[] = {
+      {"", 10, 6, {}},
+      {"courte", 10, 6, {"courte"}},
+      {"exactement", 10, 6, {"exactement"}},
+      {"Confidence falls", 8, 6, {"Confiden", "ce falls"}},  // a word longer than a row
+      {"la Confiance tombe", 10, 6, {"la", "Confiance", "tombe"}},
+      {"abcdefghij klm", 10, 6, {"abcdefghij", "klm"}},    // the blank right after the last column
+      {"abc  def  ghijk", 5, 6, {"abc", "def", "ghijk"}},  // blanks at a break are not shown
+      {"mot   ", 3, 6, {"mot"}},
+      {"  debut de ligne", 8, 6, {"  debut", "de ligne"}},
+      {"aa bbbbbbbb", 4, 6, {"aa", "bbbb", "bbbb"}},
+      // Whole words would take three rows where two are allowed: cut as before.
+      {"aaa bbb cc", 5, 2, {"aaa b", "bb cc"}},
+      {"aaa bbb cc", 5, 3, {"aaa", "bbb", "cc"}},
+      {"L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU",
+       41,
+       6,
+       {"L'ESPECE HUMAINE ETEINTE ET LE PRETRE", "NOIR DEVENU DIVINITE.... FIN DU JEU"}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(RangeesDuTexte(c.texte, c.colonnes, c.place), c.rangees) << c.texte;
+}
+
+// The message area shows six rows of 41 below y = 643: a text whose whole words would need a
+// seventh row there keeps today's cut, so that nothing shown before is lost.
+TEST_F(Texte, TheMessageKeepsItsWordsWholeWithinItsSixRows) {
+  Taille(1024, 768);
+  const std::string mot = "abcdefghij ";  // three words a row of 41
+  Image();
+  EcritTexte(*jeu, 259, 643, 6, 20, "Une Confiance", 7, 25);
+  ASSERT_EQ(appels().size(), 12u);        // the blank at the break is not drawn
+  EXPECT_EQ(appels()[3].tl()[0].x, 259);  // "Confiance" starts the second row
+  EXPECT_EQ(appels()[3].tl()[0].y, 663);
+  Image();
+  EcritTexte(*jeu, 259, 643, 6, 20, std::string(41, 'x') + " " + std::string(40, 'y'), 40, 25);
+  EXPECT_EQ(appels()[41].tl()[0].y, 663);
+  Image();
+  std::string long_;
+  for (int i = 0; i < 21; ++i) long_ += mot;  // 231 characters: six rows cut, seven whole
+  EcritTexte(*jeu, 259, 643, 6, 20, long_, 40, 25);
+  EXPECT_EQ(appels().size(), 231u);
+  EXPECT_EQ(appels().back().tl()[0].y, 743);
 }
 
 }  // namespace vash::test

@@ -3,6 +3,8 @@
 // 41, an attribute's name in the 10 cells before its value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -11,11 +13,13 @@
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/cp1252.h"
+#include "commun/catalogues.h"
 #include "commun/environnement.h"
 #include "menus/actions.h"
 #include "menus/catalogue_actions.h"
 #include "world/monde_fixture.h"
 #include "world/nouvelle_partie.h"
+#include "world/vocabulaire.h"
 
 namespace vash {
 namespace {
@@ -24,10 +28,6 @@ constexpr size_t LIGNE = 41;        // an action line: one row of the panel
 constexpr size_t MESSAGE = 6 * 41;  // the message area: six rows
 constexpr size_t ATTRIBUT = 10;     // from x 896 to the value at x 960
 constexpr size_t TITRE = 1024 / 6;  // the top line, across the screen
-
-void OuvreLesCatalogues() {
-  OuvreCatalogues(Env("VASH_DONNEES", ".") + "/locale");
-}
 
 // The texts of a catalogue (po/<code>.po): every msgid, each with its translation.
 std::map<std::string, std::string> LitPo(const std::string& chemin) {
@@ -127,6 +127,40 @@ TEST(TextesTiennent, GeneratedNamesAndCluesFitTheirPlaces) {
         }
       }
     }
+  }
+}
+
+// The longest word of a list.
+template <size_t N>
+std::string PlusLong(const std::array<const char*, N>& mots) {
+  return *std::max_element(mots.begin(), mots.end(), [](const char* a, const char* b) {
+    return std::strlen(a) < std::strlen(b);
+  });
+}
+
+// A name of three words in the language's order.
+std::string Nom(const std::array<std::string, 3>& mots, const Ordre3& ordre) {
+  return mots[ordre[0]] + " " + mots[ordre[1]] + " " + mots[ordre[2]];
+}
+
+// Any draw, not only those of a few worlds: the longest words of each list drawn together. A
+// mask's line holds on one row in every language. A translation's drug line holds on one row
+// with up to nine doses (the game's own French may not; ten doses of one drug take chests in
+// ten zones).
+TEST(TextesTiennent, TheLongestWordsDrawnTogetherFitAListLine) {
+  OuvreLesCatalogues();
+  for (Langue l : LANGUES) {
+    const Vocabulaire& v = VocabulaireDe(l);
+    const std::string masque =
+        Nom({PlusLong(v.nomsMasque), PlusLong(v.adjectifsMasque), PlusLong(v.complementsMasque)},
+            v.ordreMasque);
+    EXPECT_LE(masque.size(), LIGNE) << CodeLangue(l) << ": " << masque;
+    if (l == Langue::Francais) continue;
+    const std::string drogue =
+        Nom({PlusLong(v.nomsDrogue), PlusLong(v.adjectifsDrogue), PlusLong(v.complementsDrogue)},
+            v.ordreDrogue);
+    const std::string ligne = Formate(Traduit(l, "(%s) %s"), {"9", drogue});
+    EXPECT_LE(ligne.size(), LIGNE) << CodeLangue(l) << ": " << ligne;
   }
 }
 

@@ -1,4 +1,5 @@
-// The frame loop: the clock, the click latch and the steering of the exploring view.
+// The frame loop: the clock, the click latch, the steering of the exploring view and the closing
+// sentence.
 #include "shell/boucle.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "base/jeu.h"
 #include "base/partage.h"
+#include "commun/catalogues.h"
 #include "shell/evenements.h"
 
 namespace vash {
@@ -65,11 +67,19 @@ TEST_F(Boucle, ThePointerIsRoundedToEvenHalves) {
   EXPECT_EQ(jeu->sourisY, 12);
 }
 
-TEST_F(Boucle, TheEndScreenShowsTheClosingSentence) {
-  jeu->modeJeu = 5;
-  Image(0.02);
-  EXPECT_EQ(jeu->messageCourant,
-            "L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU");
+TEST_F(Boucle, TheEndScreenShowsTheClosingSentenceInTheGamesLanguage) {
+  OuvreLesCatalogues();
+  const TexteDeLangue cas[] = {
+      {Langue::Francais,
+       "L'ESPECE HUMAINE ETEINTE ET LE PRETRE NOIR DEVENU DIVINITE.... FIN DU JEU"},
+      {Langue::Anglais, "MANKIND SNUFFED OUT AND THE BLACK PRIEST BECOME A GOD.... THE END"},
+  };
+  for (const auto& c : cas) {
+    jeu->langue = c.langue;
+    jeu->modeJeu = 5;
+    Image(0.02);
+    EXPECT_EQ(jeu->messageCourant, c.texte);
+  }
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
   };
   const Cas cas[] = {
       {NomEspece, {3.0 / 8, 8.0 / 14}, "cursed Zombie"},
-      {NomMasque, {8.0 / 9, 0.7, 1.0 / 8}, "venetian carnival Fetish"},
+      {NomMasque, {8.0 / 9, 0.7, 1.0 / 8}, "Venetian Carnival Fetish"},
       {NomDrogue, {1.0, 0.0, 11.0 / 19}, "amber Nectar of bliss"},
       {NomZone, {7.0 / 12, 42.5 / 99}, "Crypt 042"},
       {Faiblesse(1), {0.0}, " IS STUPID"},
@@ -85,7 +85,7 @@ TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
     EXPECT_EQ(c.gen(en, Langue::Anglais), c.attendu);
     EXPECT_EQ(en.nbTirages, fr.nbTirages) << c.attendu;
   }
-  EXPECT_EQ(PhraseSansEffet(3, Langue::Anglais), " AS A SHOT HAS NO EFFECT AT ALL ");
+  EXPECT_EQ(PhraseSansEffet(3, Langue::Anglais), " AS AN INJECTION HAS NO EFFECT AT ALL ");
 }
 
 TEST(Generateurs, ExactHalvesGoToTheEvenIndex) {

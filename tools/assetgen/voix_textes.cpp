@@ -24,8 +24,8 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "d'actions, à gauche, te laissent lire, fouiller, prendre un ascenseur. Ta "
                   "lanterne suit ton regard.",
             .en = "The arrows of the dial, at the bottom, lead you from one room to the next. The "
-                  "lines of actions, on the left, let you read, search, take an elevator. Your "
-                  "lantern follows your gaze."},
+                  "action lines, on the left, let you read, search, take a lift. Your lantern "
+                  "follows your gaze."},
            {.fr = "Les créatures d'ici frappent l'esprit : ton moral, ton courage, ton intellect, "
                   "ta confiance. Si l'un tombe à zéro, tu meurs. Pour les abattre, vise le point "
                   "faible de leur espèce.",
@@ -36,8 +36,8 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "et le masque qu'elle redoute. Porte le masque d'une espèce devant elle et tes "
                   "coups porteront double.",
             .en = "Read every inscription. They tell the weakness and the strength of each "
-                  "species, and the mask it dreads. Wear a species' mask before it and your blows "
-                  "will strike double."},
+                  "species, and the mask it dreads. Wear a species' mask in front of it and your "
+                  "blows will strike double."},
            {.fr = "Les coffres cachent des drogues. Chacune se prend par une voie : bouche, anus, "
                   "nez ou sang. Une voie la rend inutile, une autre renforce les autres drogues. "
                   "Note tout dans un cahier.",
@@ -65,7 +65,7 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "a species' mask when you face it, and every blow will wound it twice as deep."},
            {.fr = "Les ascenseurs relient les zones entre elles. Descends jusqu'à la zone 5. Le "
                   "prêtre noir qui s'y cache est ta seule porte vers les profondeurs.",
-            .en = "The elevators link the zones to one another. Go down to zone 5. The black "
+            .en = "The lifts link the zones to one another. Go down to zone 5. The black "
                   "priest hiding there is your only door to the depths."},
        }},
       {3,
@@ -73,8 +73,8 @@ const std::vector<Repliques>& TextesDesGuides() {
        {
            {.fr = "Je ne vois plus, mais j'entends tes pas. Tu cherches une sortie ; il n'y en a "
                   "pas. Il n'y a qu'un chemin, et il descend.",
-            .en = "I no longer see, but I hear your steps. You are looking for a way out; there is "
-                  "none. There is only one path, and it goes down."},
+            .en = "I can no longer see, but I hear your steps. You are looking for a way out; "
+                  "there is none. There is only one path, and it goes down."},
            {.fr = "Le prêtre noir de la zone 5 ne se vainc pas par la force. Quand il frappera, ne "
                   "crains rien : ce coup-là ne te coûtera rien. Il t'emmènera vers la voix qui "
                   "parle dans le vide.",
@@ -108,7 +108,7 @@ const std::vector<Repliques>& TextesDesGuides() {
            {.fr = "Tu reviens de chez l'apparition, je le vois à tes yeux. D'ici partent quatre "
                   "branches d'ascenseurs, vers les zones 7, 13, 19 et 25.",
             .en = "You are back from the apparition, I can see it in your eyes. From here four "
-                  "branches of elevators set out, towards zones 7, 13, 19 and 25."},
+                  "lift branches lead out, towards zones 7, 13, 19 and 25."},
            {.fr = "Au bout de chaque branche dort une astrale. Parcours-les toutes, et lis chaque "
                   "mur : l'ordre et les voies y sont écrits.",
             .en = "At the end of each branch an astral sleeps. Walk them all, and read every wall: "
@@ -139,7 +139,7 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "inscription that speaks of it, and copy it word for word."},
            {.fr = "Les autres murs ne parlent que des créatures. Ce n'est pas rien : une espèce "
                   "bien connue est une espèce à moitié vaincue.",
-            .en = "The other walls speak only of the creatures. That is not nothing: a species "
+            .en = "The other walls speak only of the creatures. That is no small thing: a species "
                   "well known is a species half beaten."},
        }},
       {11,
@@ -197,7 +197,8 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "taken."},
            {.fr = "Une piqûre ou une sniffette... dans la bouche des anciens, cela voulait dire le "
                   "sang ou le nez.",
-            .en = "A shot or a snort... on the lips of the old ones, that meant blood or nose."},
+            .en = "An injection or a snort... on the lips of the old ones, that meant blood or "
+                  "nose."},
        }},
       {18,
        4,
@@ -239,7 +240,7 @@ const std::vector<Repliques>& TextesDesGuides() {
            {.fr = "Un mur d'ici dit par quelle voie se prend une des astrales. Cherche-le.",
             .en = "A wall here tells by which route one of the astrals is taken. Find it."},
            {.fr = "Les astrales ne se boivent pas, ne se mangent pas. Souviens-t'en.",
-            .en = "Astrals are not drunk, and they are not eaten. Remember that."},
+            .en = "You neither drink nor eat an astral. Remember that."},
        }},
       {24,
        6,
@@ -294,7 +295,7 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "it is right here, in the room of its chest, that you must take it."},
            {.fr = "Alors un ascenseur s'ouvrira vers l'apparition, une dernière fois. Une erreur, "
                   "et tout recommence depuis le début.",
-            .en = "Then an elevator will open towards the apparition, one last time. One mistake, "
+            .en = "Then a lift will open towards the apparition, one last time. One mistake, "
                   "and everything starts again from the beginning."},
        }},
       {102,
@@ -351,7 +352,7 @@ const std::vector<Repliques>& TextesDesGuides() {
             .en = "The last branch. The guardian of zone 58 waits for you at its end."},
            {.fr = "Quand tu l'auras entendu, ainsi que les deux autres, l'ascenseur t'emmènera "
                   "vers les clefs.",
-            .en = "Once you have heard him, and the other two, the elevator will take you to the "
+            .en = "Once you have heard him, and the other two, the lift will take you to the "
                   "keys."},
        }},
       {40,
@@ -364,7 +365,7 @@ const std::vector<Repliques>& TextesDesGuides() {
            {.fr = "Mes frères veillent en zones 49 et 58. Quand tu nous auras tous entendus, "
                   "l'ascenseur te portera plus bas. Termine la conversation pour continuer.",
             .en = "My brothers keep watch in zones 49 and 58. When you have heard us all, the "
-                  "elevator will carry you lower. End the conversation to go on."},
+                  "lift will carry you lower. End the conversation to go on."},
        }},
       {49,
        5,
@@ -387,12 +388,12 @@ const std::vector<Repliques>& TextesDesGuides() {
        {
            {.fr = "Je suis le dernier gardien. Au-delà, deux clefs ferment le passage vers la cité "
                   "des prêtres.",
-            .en =
-                "I am the last guardian. Beyond, two keys bar the way to the city of the priests."},
+            .en = "I am the last guardian. Beyond, two keys lock the way to the city of the "
+                  "priests."},
            {.fr = "Termine notre conversation. Si mes frères des zones 40 et 49 t'ont déjà parlé, "
                   "l'ascenseur t'emmènera en zone 59.",
             .en = "End our conversation. If my brothers of zones 40 and 49 have already spoken to "
-                  "you, the elevator will take you to zone 59."},
+                  "you, the lift will take you to zone 59."},
        }},
       {59,
        5,
@@ -407,11 +408,11 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "The others are trapped: to open them is to die."},
            {.fr = "Les dogmes écrits dans les zones 62, 63 et 64 désignent le bon coffre de la "
                   "zone 65. Ceux des zones 68, 69 et 70 désignent celui de la zone 71.",
-            .en = "The dogmas written in zones 62, 63 and 64 point to the right chest of zone 65. "
+            .en = "The dogmas written in zones 62, 63 and 64 point to the true chest of zone 65. "
                   "Those of zones 68, 69 and 70 point to the one of zone 71."},
            {.fr = "Quand tu tiendras les deux clefs, un ascenseur t'emportera vers la zone 72. "
                   "Dessine les seize salles sur ton cahier avant d'ouvrir quoi que ce soit.",
-            .en = "When you hold both keys, an elevator will carry you off to zone 72. Draw the "
+            .en = "When you hold both keys, a lift will carry you off to zone 72. Draw the "
                   "sixteen rooms in your notebook before you open anything at all."},
        }},
       {60,
@@ -469,7 +470,7 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "with nothing in between. That sequence is written in zones 75, 86 and 94."},
            {.fr = "Quand le troisième prêtre tombera, l'ascenseur te mènera en zone 100, devant ce "
                   "qui attend au fond de tout.",
-            .en = "When the third priest falls, the elevator will take you to zone 100, before "
+            .en = "When the third priest falls, the lift will take you to zone 100, before "
                   "what waits at the bottom of everything."},
        }},
       {81,
@@ -512,7 +513,7 @@ const std::vector<Repliques>& TextesDesGuides() {
            {.fr = "Chaque prêtre que tu as abattu a rendu sa part à l'entité. Elle n'a plus besoin "
                   "de servants : le prêtre noir et elle ne font plus qu'un.",
             .en = "Every priest you struck down gave his share back to the entity. It needs no "
-                  "servants any more: the black priest and it are one."},
+                  "servants any more: it and the black priest are now one."},
            {.fr = "Tu croyais remonter vers la lumière. Tu as seulement ouvert la porte. Là-haut, "
                   "les derniers hommes s'éteignent déjà.",
             .en = "You thought you were climbing back towards the light. You have only opened the "
@@ -546,7 +547,7 @@ const std::vector<Repliques>& TextesDesGuides() {
                   "le passage s'ouvrira. Va, maintenant. Termine notre conversation ; l'ascenseur "
                   "te mènera en zone 6.",
             .en = "And take the last one where its chest stood: only from there will the way open. "
-                  "Go, now. End our conversation; the elevator will take you to zone 6."},
+                  "Go, now. End our conversation; the lift will take you to zone 6."},
        }},
   };
   return textes;
