@@ -45,10 +45,10 @@ std::unique_ptr<Jeu> Partie() {
   jeu->dossierSauvegarde = sauvegardes.chemin;
   DemarreJeu(*jeu);
   for (int n = 0; n <= 30; ++n) jeu->textures[size_t(n)] = Bruit(256);
-  jeu->textures[11] = Bruit(1024);
-  jeu->textures[13] = Bruit(512);
-  jeu->textures[22] = Bruit(512);
-  jeu->textures[200] = Bruit(512);
+  jeu->textures[TEXTURE_TUNNEL] = Bruit(1024);
+  jeu->textures[TEXTURE_PLASMA_1] = Bruit(512);
+  jeu->textures[TEXTURE_PLASMA_2] = Bruit(512);
+  jeu->textures[TEXTURE_VOILE_FRAPPE] = Bruit(512);
   for (size_t p = 0; p < 3; ++p) jeu->texturesPerso[p] = Silhouette();
   for (int i = 0; i < 200; ++i) {  // the new game's first zone fades in
     jeu->horlogeManuelle->Avance(1.0 / 60);

@@ -30,6 +30,14 @@ struct Objet {
   bool operator==(const Objet&) const = default;
 };
 
+// The two species the game places by their number (the other thirteen are generated): the black
+// priests, and the entity that waits in zone 100.
+constexpr Integer ESPECE_PRETRE_NOIR = 13;
+constexpr Integer ESPECE_ENTITE = 14;
+
+// What a new player carries: the entity's mask ("Masque de pretre noir"), worn.
+constexpr Objet MASQUE_DE_DEPART{GenreObjet::Masque, ESPECE_ENTITE, VRAI};
+
 struct EtatJoueur {
   Integer clef1 = FAUX;
   Integer clef2 = FAUX;
@@ -51,7 +59,7 @@ struct EtatJoueur {
   Long intellectMax = 100;
   Long confianceMax = 100;
   // The allocated entries; after a trap safe one more than nbObjets may be allocated.
-  std::vector<Objet> inventaire{Objet{1, 14, VRAI}};
+  std::vector<Objet> inventaire{MASQUE_DE_DEPART};
   Integer nbObjets = 1;
   bool operator==(const EtatJoueur&) const = default;
 

@@ -13,6 +13,28 @@ namespace vash {
 constexpr size_t NB_TEXTURES = 401;
 constexpr size_t NB_IMAGES_PERSO = 31;
 
+// The slots of `textures` the game draws by their number: the picture data2/sNNN.* is loaded into
+// slot NNN at start, the room's panorama into 7 and 70 at each room. The widgets' pictures are
+// slots 0..6 (menus/cree_menus.cpp).
+constexpr int TEXTURE_PANORAMA_GAUCHE = 7;
+constexpr int TEXTURE_PANORAMA_DROIT = 70;
+constexpr int TEXTURE_COUP = 8;  // sweeps across the screen when a creature is beaten
+constexpr int TEXTURE_POLICE = 10;
+constexpr int TEXTURE_TUNNEL = 11;    // the tunnel's source, read back
+constexpr int TEXTURE_PLASMA_1 = 13;  // the plasma layers' sources, read back
+constexpr int TEXTURE_PLASMA_2 = 22;
+constexpr int TEXTURE_OMBRE_POINTEUR = 15;  // multiplied: darkens what lies far from the pointer
+constexpr int TEXTURE_HALO_POINTEUR = 16;   // added around the pointer
+constexpr int TEXTURE_CARTE = 21;
+constexpr int TEXTURE_VOILE_FOND = 23;     // added over the fly-through background
+constexpr int TEXTURE_MASQUE_FOND = 24;    // multiplied over it
+constexpr int TEXTURE_RAMPE_FLAMME = 25;   // its column 10 colours the flames; read back
+constexpr int TEXTURE_SCINTILLEMENT = 26;  // multiplied over the flame aura
+constexpr int TEXTURE_VOILE_FRAPPE = 200;  // multiplied over the screen while a blow comes
+// The map's tiles: TEXTURE_TUILES_CARTE + 0..7 by passages and elevator, + 10 once visited,
+// + 20 for the player's room (world/carte.cpp).
+constexpr int TEXTURE_TUILES_CARTE = 100;
+
 struct CouchePlasma {
   double clarte = 0;
   double vitesse = 0;

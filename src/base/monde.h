@@ -73,7 +73,9 @@ struct Drogue {
 };
 
 constexpr int NB_ZONES = 102;
-// Species 0..14 (13 and 14 are the black priests), drugs 0..100.
+// Zones 1..100 are made at each new game; 101 and 102 are two vestibules where a guide speaks.
+constexpr int NB_ZONES_GENEREES = 100;
+// Species 0..14 (ESPECE_PRETRE_NOIR and ESPECE_ENTITE are the quest's), drugs 0..100.
 constexpr size_t NB_ESPECES = 15;
 constexpr size_t NB_DROGUES = 101;
 

@@ -19,15 +19,14 @@ enum : Integer {
 };
 }  // namespace Cycle
 
-// Who a character is: its pictures' and voice's folders, its name, its defences and strikes,
-// and what would convince it. `cree` takes all of it for the next encounter.
+// Who a character is: its pictures' and voice's folders, its name, its defences and strikes.
+// `cree` takes all of it for the next encounter.
 struct Profil {
   std::string repertoire;
   std::string repertoireVOIX;
   std::string nom{};
   double defense_moral = 0, defense_intellect = 0, defense_confiance = 0, defense_courage = 0;
   double ataque_moral = 0, ataque_intellect = 0, ataque_confiance = 0, ataque_courage = 0;
-  Long raisonDetreConvaincu = 0, argumentDetreConvaincu = 0, argument2DetreConvaincu = 0;
 };
 
 // The character as the game keeps it: its profile and the state of its fight, voice and
@@ -38,8 +37,6 @@ struct Personnages : Profil {
   // Starts a new character; loads nothing.
   void cree(const Profil& profil);
 
-  const std::string& GetNom() const { return nom; }
-  bool IsVasal() const { return vassal; }
   bool OnPeutMeParler() const { return peutParler; }
 
   Integer etapePretre = 0;
@@ -57,6 +54,8 @@ struct Personnages : Profil {
   double tempsImage = 0;
   double dureeVoix = 0;
   double tempsClignement = 0;
+  // Fidèle : nothing in the game makes a character a vassal (the player never asks), so this
+  // stays false; the control mode's state still reports it, as it always has.
   bool vassal = false;
   bool agressif = false;
   // Frames of an animated character drawn as trails, and their blend (set by the animation).

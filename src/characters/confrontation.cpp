@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/arrondi.h"
 #include "base/attributs.h"
 #include "base/catalogue.h"
 #include "base/codes.h"
@@ -13,15 +14,12 @@
 #include "menus/construit_actions.h"
 #include "sound/son.h"
 #include "world/evenements_salle.h"
+#include "world/quete.h"
 #include "world/salles.h"
 
 namespace vash {
 
 namespace {
-
-Salle& SalleCourante(Jeu& jeu) {
-  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
-}
 
 void Son(Jeu& jeu, int numero) {
   JoueSon(jeu, numero, jeu.volumeMonde, false);
@@ -69,7 +67,7 @@ void RegleDuPretre(Jeu& jeu, Personnages& p, Attribut a) {
   PersonnageVaincu(jeu);
   jeu.joueur.pretresVaincus = Integer(jeu.joueur.pretresVaincus + 1);
   if (jeu.joueur.pretresVaincus == 3) {
-    SalleCourante(jeu).ascenseur = 100;
+    SalleCourante(jeu).ascenseur = ZONE_FINALE;
     AppelAscenseur(jeu);
   }
 }
@@ -92,7 +90,7 @@ void Attaque(Jeu& jeu, Personnages& p, Attribut a) {
   p.tempsImage = 10.0;
   Son(jeu, 60 + int(std::floor(jeu.r() * 4.9999)));
   const Integer espece = SalleCourante(jeu).espece;
-  if (espece == 13) {
+  if (espece == ESPECE_PRETRE_NOIR) {
     RegleDuPretre(jeu, p, a);
     return;
   }
@@ -115,6 +113,7 @@ struct Cible {
 };
 
 // Indexed by typeAttaque, in the species' order of the attributes.
+// Fidèle : the two blanks after the species and "dIntellect" are the game's own writing.
 constexpr Cible CIBLES[4] = {
     // TRANSLATORS: the creature's species, then the points its blow takes (these four).
     {&Personnages::ataque_moral, ATTRIBUT_ESPECE[0], N_("%s  vous fait perdre %s points de Moral"),
@@ -149,8 +148,8 @@ bool JoueurAbattu(const EtatJoueur& j) {
 void Coup(Jeu& jeu, Personnages& p) {
   p.zoom = 0;
   const Integer espece = SalleCourante(jeu).espece;
-  if (jeu.joueur.zoneCourante == 5 && espece == 13) {
-    // The priest of zone 5 carries the player away instead of hurting.
+  if (jeu.joueur.zoneCourante == ZONE_ENLEVEMENT && espece == ESPECE_PRETRE_NOIR) {
+    // This priest carries the player away instead of hurting.
     AjouteFlash(jeu, 1, 0, 0);
     Son(jeu, 11);
     p.minuterie = 10.0;
@@ -163,7 +162,7 @@ void Coup(Jeu& jeu, Personnages& p) {
   jeu.messageCourant =
       Formate(Traduit(jeu.langue, c.modele), {NomDeLEspece(jeu, espece), EcritValeur(v)});
   Long& attribut = Valeur(jeu.joueur, c.attribut);
-  attribut = Long(std::nearbyint(double(attribut) - v));
+  attribut = Arrondi(double(attribut) - v);
   if (JoueurAbattu(jeu.joueur)) {
     p.minuterie = 100.0;
     p.etat = Cycle::Apres;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
@@ -77,24 +78,8 @@ void DIAL_Dire(Jeu& jeu, const std::string& prefixe) {
 
 }  // namespace
 
-void DIAL_Parler(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "parler"));
-}
 void DIAL_Interroger(Jeu& jeu) {
   DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "i"));
-}
-void DIAL_Bonjour(Jeu& jeu) {
-  DIAL_Dire(jeu, Prefixe(jeu, jeu.personnageCourant, "bonjour"));
-}
-void DIAL_Solliciter(Jeu& jeu) {
-  Personnages& p = jeu.personnageCourant;
-  if (p.raisonDetreConvaincu != 0) {
-    DIAL_Dire(jeu, Prefixe(jeu, p, "refus"));
-    return;
-  }
-  DIAL_Dire(jeu, Prefixe(jeu, p, "accept"));
-  p.vassal = true;
-  ConstruitActions(jeu);
 }
 
 void AnimeImage(Jeu& jeu) {
@@ -144,8 +129,8 @@ void AnimeImage(Jeu& jeu) {
 
 void AfficherDIAL(Jeu& jeu) {
   Personnages& p = jeu.personnageCourant;
-  const int y = int(std::nearbyint(jeu.hauteurEcran * 0.16666666));
-  const int h = int(std::nearbyint(jeu.hauteurEcran * 0.66666666));
+  const int y = Arrondi(jeu.hauteurEcran * 0.16666666);
+  const int h = Arrondi(jeu.hauteurEcran * 0.66666666);
   jeu.affichage->SetViewport(0, y, jeu.largeurEcran, h);
   PasCycleAttaque(jeu);
   AnimeImage(jeu);

@@ -5,10 +5,8 @@ namespace vash {
 
 struct Jeu;
 
-void DIAL_Parler(Jeu& jeu);
+// The character's next line, each time a conversation starts or the player asks for more.
 void DIAL_Interroger(Jeu& jeu);
-void DIAL_Bonjour(Jeu& jeu);
-void DIAL_Solliciter(Jeu& jeu);
 
 // One frame of the character screen: strike cycle, animation, drawing.
 void AfficherDIAL(Jeu& jeu);

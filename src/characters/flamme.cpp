@@ -50,7 +50,7 @@ void AfficheMasque(Jeu& jeu) {
   const uint32_t s = Gris(1 - 2 * double(p.zoom));
   const bool basse = p.typeAttaque == 0 || p.typeAttaque == 2;
   const float v1 = basse ? 0.5f : 0.0f;
-  a.SetTexture(jeu.textures[200].get());
+  a.SetTexture(jeu.textures[TEXTURE_VOILE_FRAPPE].get());
   Multiplie(a);
   a.DrawPrimitive(Quad(0, 128 * jeu.echelleY, 1024 * jeu.echelleX, 640 * jeu.echelleY, Gris(1), s,
                        0.5f - p.zoom, v1, 0.5f + p.zoom, v1 + 0.5f));
@@ -58,7 +58,7 @@ void AfficheMasque(Jeu& jeu) {
 }
 
 void InitFlame(Jeu& jeu) {
-  const TextureP& rampe = jeu.textures[25];
+  const TextureP& rampe = jeu.textures[TEXTURE_RAMPE_FLAMME];
   for (size_t p = 0; p < 3; ++p) {
     const TextureP& flamme = jeu.texturesFlamme[p];
     if (!AuMoins(flamme, COTE, COTE)) continue;
@@ -83,7 +83,7 @@ bool EffetFlame(Jeu& jeu) {
   a.SetTexture(jeu.texturesFlamme[size_t(p.numeroImage)].get());
   a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(0.55 * jeu.transition.luminosite), 0, 0, 0, 1, 1));
   Multiplie(a);
-  a.SetTexture(jeu.textures[26].get());
+  a.SetTexture(jeu.textures[TEXTURE_SCINTILLEMENT].get());
   a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(1), 0, 0, -p.phaseFlamme, 1, 1 - p.phaseFlamme));
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
   return true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "graphics/quad.h"
@@ -16,17 +17,6 @@ constexpr int COTE_PLASMA = 512;
 
 bool AuMoins(const TextureP& t, int largeur, int hauteur) {
   return t && t->largeur >= largeur && t->hauteur >= hauteur;
-}
-
-int Pres(double v) {
-  return int(std::nearbyint(v));
-}
-
-// Nearest, halves to even, for the per-pixel sums (|v| < 2^22): adding and taking away 1.5 x 2^23
-// rounds in the current mode, as nearbyint does, without a library call.
-int PresRapide(float v) {
-  constexpr float MAGIQUE = 12582912.0f;
-  return int((v + MAGIQUE) - MAGIQUE);
 }
 
 // Keeps a tunnel source coordinate inside its 1024 x 1024 picture, whatever the phase did.
@@ -88,8 +78,8 @@ float AnglePoint(float x, float y) {
 }
 
 void InitFx(Jeu& jeu) {
-  jeu.couchesPlasma[1] = {0.07, 10, 13, FAUX};
-  jeu.couchesPlasma[2] = {0.07, 10, 22, VRAI};
+  jeu.couchesPlasma[1] = {0.07, 10, TEXTURE_PLASMA_1, FAUX};
+  jeu.couchesPlasma[2] = {0.07, 10, TEXTURE_PLASMA_2, VRAI};
   jeu.couchePlasma = 1;
   for (int i = -128; i <= 128; ++i) {
     for (int j = -64; j <= 64; ++j) {
@@ -113,16 +103,17 @@ void EffetTunnel(Jeu& jeu) {
   if (jeu.phaseTunnel > 32) jeu.phaseTunnel -= 32;
   if (jeu.phaseTunnel < 0) jeu.phaseTunnel += 32;
   Texture* cible = jeu.textureTunnel.get();
-  const Texture* source = jeu.textures[11].get();
-  if (!AuMoins(jeu.textureTunnel, 256, 128) || !AuMoins(jeu.textures[11], COTE_TUNNEL, COTE_TUNNEL))
+  const Texture* source = jeu.textures[TEXTURE_TUNNEL].get();
+  if (!AuMoins(jeu.textureTunnel, 256, 128) ||
+      !AuMoins(jeu.textures[TEXTURE_TUNNEL], COTE_TUNNEL, COTE_TUNNEL))
     return;
-  const float d = float(Pres(16 * jeu.phaseTunnel));
+  const float d = float(Arrondi(16 * jeu.phaseTunnel));
   for (int x = 0; x < 256; ++x) {
     const auto& distances = jeu.tableDistance[size_t(x)];
     const auto& angles = jeu.tableAngle[size_t(x)];
     for (int y = 0; y < 128; ++y) {
-      const int sx = Replie(PresRapide(d + distances[size_t(y)]));
-      const int sy = Replie(PresRapide(d + angles[size_t(y)]));
+      const int sx = Replie(ArrondiRapide(d + distances[size_t(y)]));
+      const int sy = Replie(ArrondiRapide(d + angles[size_t(y)]));
       cible->EcritPixel(x, y, source->Pixel(sx, sy));
     }
   }
@@ -131,7 +122,7 @@ void EffetTunnel(Jeu& jeu) {
 
 void EffetPlasma(Jeu& jeu) {
   const CouchePlasma& p = jeu.couchesPlasma[size_t(jeu.couchePlasma)];
-  const int s = Pres(p.source);
+  const int s = Arrondi(p.source);
   jeu.phasePlasma1 += jeu.deltaTemps * 4 * p.vitesse;
   jeu.phasePlasma2 += jeu.deltaTemps * 5 * p.vitesse;
   jeu.phasePlasma3 += jeu.deltaTemps * 6 * p.vitesse;
@@ -149,11 +140,11 @@ void EffetPlasma(Jeu& jeu) {
   // keep the game's order.
   std::array<float, 128> cos1{}, sin1{}, cos3{}, cos4{};
   for (size_t i = 0; i < 128; ++i) {
-    const auto k1 = size_t(Pres(double(i) + jeu.phasePlasma1));
+    const auto k1 = size_t(Arrondi(double(i) + jeu.phasePlasma1));
     cos1[i] = cos[k1];
     sin1[i] = sin[k1];
-    cos3[i] = cos[size_t(Pres(double(i) + jeu.phasePlasma2))];
-    cos4[i] = cos[size_t(Pres(double(i) + jeu.phasePlasma3))];
+    cos3[i] = cos[size_t(Arrondi(double(i) + jeu.phasePlasma2))];
+    cos4[i] = cos[size_t(Arrondi(double(i) + jeu.phasePlasma3))];
   }
   for (int y = 0; y <= derniere; ++y) {
     const auto yy = size_t(y);
@@ -162,7 +153,7 @@ void EffetPlasma(Jeu& jeu) {
       const float c2 = cos[xx + yy];
       const float u = c2 + cos1[xx] + cos3[yy] + cos4[yy];
       const float v = sin1[xx] + c2 + cos3[yy] + cos4[yy];
-      cible.EcritPixel(x, y, source->Pixel(PresRapide(u), PresRapide(v)));
+      cible.EcritPixel(x, y, source->Pixel(ArrondiRapide(u), ArrondiRapide(v)));
     }
   }
   jeu.affichage->Televerse(cible);
@@ -181,7 +172,7 @@ void EffetFond(Jeu& jeu) {
   jeu.fondAvance += 10 * jeu.deltaTemps;
   while (jeu.fondAvance > 10) jeu.fondAvance -= 10;
   while (jeu.fondAvance < 0) jeu.fondAvance += 10;
-  a.SetViewport(0, Pres(H * 0.16666666), int(W), Pres(H * 0.66666666));
+  a.SetViewport(0, Arrondi(H * 0.16666666), int(W), Arrondi(H * 0.66666666));
   const float haut = H * 0.16666666f, bas = H * 0.83333332f;
   const QuadTL voile = Quad(0, haut, W, bas, Gris(0.9 * L), 0, 0, 0, 1, 1);
   const QuadTL masque = Quad(0, haut, W, bas, Gris(1), 0, 0, 0, 1, 1);
@@ -201,11 +192,11 @@ void EffetFond(Jeu& jeu) {
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::Zero));
   a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::SrcColor));
-  a.SetTexture(jeu.textures[24].get());
+  a.SetTexture(jeu.textures[TEXTURE_MASQUE_FOND].get());
   a.DrawPrimitive(masque);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
   a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
-  a.SetTexture(jeu.textures[23].get());
+  a.SetTexture(jeu.textures[TEXTURE_VOILE_FOND].get());
   a.DrawPrimitive(voile);
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
   a.SetViewport(0, 0, int(W), int(H));

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "base/arrondi.h"
+
 namespace vash {
 
 namespace {
@@ -26,7 +28,7 @@ uint32_t LerpCouleur(uint32_t a, uint32_t b, float t) {
   uint32_t r = 0;
   for (int k = 0; k < 32; k += 8) {
     const float c = Lerp(float((a >> k) & 255), float((b >> k) & 255), t);
-    r |= uint32_t(std::clamp(std::nearbyint(c), 0.0f, 255.0f)) << k;
+    r |= uint32_t(std::clamp<Long>(Arrondi(c), 0, 255)) << k;
   }
   return r;
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/jeu.h"
 
 namespace vash {
 
 uint32_t CreateColorRGB(double r, double g, double b, double a) {
-  auto octet = [](double v) { return uint32_t(std::nearbyint(std::clamp(v, 0.0, 1.0) * 255.0)); };
+  auto octet = [](double v) { return uint32_t(Arrondi(std::clamp(v, 0.0, 1.0) * 255.0)); };
   return octet(a) << 24 | octet(r) << 16 | octet(g) << 8 | octet(b);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/jeu.h"
 #include "graphics/quad.h"
 
@@ -54,10 +55,10 @@ std::vector<std::string_view> RangeesDuTexte(std::string_view texte, size_t colo
 
 void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
                 const std::string& texte, Integer colonnesMax, Integer lignesMax) {
-  const double px = std::nearbyint(x * jeu.echelleX);
-  const double py = std::nearbyint(y * jeu.echelleY);
-  const auto lc = Integer(std::nearbyint(largeurCase * jeu.echelleX));
-  const auto hc = Integer(std::nearbyint(hauteurCase * jeu.echelleY));
+  const double px = Arrondi(x * jeu.echelleX);
+  const double py = Arrondi(y * jeu.echelleY);
+  const auto lc = Integer(Arrondi(largeurCase * jeu.echelleX));
+  const auto hc = Integer(Arrondi(hauteurCase * jeu.echelleY));
   const size_t lignes = lignesMax < 0 ? texte.size() + 1 : size_t(lignesMax) + 1;
   const size_t vues =
       hauteurCase > 0 && y < HAUTEUR_PLAN ? size_t((HAUTEUR_PLAN - y) / hauteurCase) : lignes;
@@ -66,7 +67,7 @@ void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hau
                       : RangeesDuTexte(texte, size_t(colonnesMax) + 1, std::min(lignes, vues));
   for (size_t i = 0; i < rangees.size() && i < lignes; ++i) {
     for (size_t j = 0; j < rangees[i].size(); ++j)
-      AfficheLettre(jeu, px + double(j) * lc, py + double(i) * hc, 10, lc, hc, 16,
+      AfficheLettre(jeu, px + double(j) * lc, py + double(i) * hc, TEXTURE_POLICE, lc, hc, 16,
                     Integer(uint8_t(rangees[i][j])), 1);
   }
 }
@@ -83,8 +84,8 @@ void AfficheLettre(Jeu& jeu, double x, double y, Integer numeroTexture, Integer 
   const float rangee = std::floor(float(code) / n);
   const float gauche = float(code) / n - rangee;
   const float haut = rangee / n;
-  const float X = float(std::nearbyint(x));
-  const float Y = float(std::nearbyint(y));
+  const float X = float(Arrondi(x));
+  const float Y = float(Arrondi(y));
   a.SetTexture(jeu.textures[size_t(numeroTexture)].get());
   a.DrawPrimitive(Quad(X, Y, X + largeurCase, Y + hauteurCase, Gris(jeu.luminositeTexte), 0, gauche,
                        haut, gauche + 1 / n, haut + 1 / n));

@@ -15,28 +15,28 @@ namespace vash {
 
 namespace {
 
-// The pictures whose black is drawn like any other colour (light mask and glow, flames,
-// overlays).
+// The pictures whose black is drawn like any other colour (the pointer's light, the overlays,
+// the flames' flicker; and slots 17 and 33, which nothing draws).
 bool SansCle(int n) {
   switch (n) {
-    case 15:
-    case 16:
+    case TEXTURE_OMBRE_POINTEUR:
+    case TEXTURE_HALO_POINTEUR:
     case 17:
-    case 24:
-    case 26:
+    case TEXTURE_MASQUE_FOND:
+    case TEXTURE_SCINTILLEMENT:
     case 33:
-    case 200:
+    case TEXTURE_VOILE_FRAPPE:
       return true;
     default:
       return false;
   }
 }
 
-// The pictures whose pixels the game reads back after loading: the tunnel's source (11), the
-// two plasma layers' sources (13, 22) and the flame's colour ramp (25). The others are only
-// drawn, and the device's copy is enough.
+// The pictures whose pixels the game reads back after loading: the effects' sources and the
+// flame's colour ramp. The others are only drawn, and the device's copy is enough.
 bool LueParLeJeu(int n) {
-  return n == 11 || n == 13 || n == 22 || n == 25;
+  return n == TEXTURE_TUNNEL || n == TEXTURE_PLASMA_1 || n == TEXTURE_PLASMA_2 ||
+         n == TEXTURE_RAMPE_FLAMME;
 }
 
 uint16_t Rgb565(const unsigned char* p) {

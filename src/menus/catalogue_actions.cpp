@@ -3,6 +3,7 @@
 // "Retour", and the closing's "Quiter le jeu".
 #include "menus/catalogue_actions.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/catalogue.h"
@@ -14,6 +15,7 @@
 #include "menus/actions.h"
 #include "menus/construit_actions.h"
 #include "world/evenements_salle.h"
+#include "world/quete.h"
 #include "world/salles.h"
 #include "world/sauvegarde.h"
 #include "world/transition.h"
@@ -33,30 +35,23 @@ std::string Emplacement(Long slot) {
 
 void TermineConversation(Jeu& jeu) {
   EtatJoueur& j = jeu.joueur;
-  jeu.zones[size_t(j.zoneCourante)].accueil = FAUX;
-  switch (j.zoneCourante) {
-    case 40:
-    case 49:
-    case 58:
-      j.compteurFinDialogue = Integer(j.compteurFinDialogue + 1);
-      if (j.compteurFinDialogue == 3) {
-        jeu.zones[size_t(j.zoneCourante)].salle(j.salleX, j.salleY).ascenseur = 59;
-        AppelAscenseur(jeu);
-      } else {
-        LanceTransition(jeu, TypeTransition::RetourSalle);
-      }
-      break;
-    case 100:
-      jeu.modeJeu = Mode::Fin;
-      break;
-    // Zones 101 and 102 send every room elsewhere: the elevator goes there at once.
-    case 101:
-    case 102:
+  const int zone = j.zoneCourante;
+  jeu.zones[size_t(zone)].accueil = FAUX;
+  if (std::ranges::find(ZONES_GARDIENS, zone) != ZONES_GARDIENS.end()) {
+    j.compteurFinDialogue = Integer(j.compteurFinDialogue + 1);
+    if (j.compteurFinDialogue == 3) {
+      SalleCourante(jeu).ascenseur = ZONE_GROUPE_CLEFS;
       AppelAscenseur(jeu);
-      break;
-    default:
+    } else {
       LanceTransition(jeu, TypeTransition::RetourSalle);
-      break;
+    }
+  } else if (zone == ZONE_FINALE) {
+    jeu.modeJeu = Mode::Fin;
+  } else if (zone == ZONE_VESTIBULE_ASTRAL || zone == ZONE_VESTIBULE_GARDIENS) {
+    // Every room of a vestibule leads elsewhere: the elevator goes there at once.
+    AppelAscenseur(jeu);
+  } else {
+    LanceTransition(jeu, TypeTransition::RetourSalle);
   }
 }
 
@@ -83,6 +78,7 @@ void MetMasque(Jeu& jeu, size_t i) {
   for (Objet& o : inv) o.porte = FAUX;
   inv[i].porte = VRAI;
   const Integer n = inv[i].numero;
+  // Fidèle : "metez" is the game's own spelling, which players know.
   jeu.messageCourant =
       Formate(Traduit(jeu.langue, "Vous metez sur votre visage %s"), {MasqueDeLEspece(jeu, n)});
   AjouteFlash(jeu, 0.2, 0.2, 0.2);

@@ -53,10 +53,9 @@ void Face(Jeu& jeu) {
 }
 
 void ActionsDeLaSalle(Jeu& jeu) {
-  const EtatJoueur& j = jeu.joueur;
   // The room's own entries and the elevator exist only inside a zone.
-  if (j.zoneCourante > 0) {
-    const Integer contenu = jeu.zones[size_t(j.zoneCourante)].salle(j.salleX, j.salleY).contenu;
+  if (jeu.joueur.zoneCourante > 0) {
+    const Integer contenu = SalleCourante(jeu).contenu;
     if (contenu == Contenu::Inscription) AjouteAction(jeu, IdAction::Lire);
     if (contenu == Contenu::Coffre) AjouteAction(jeu, IdAction::Fouiller);
     if (SalleAAscenseur(jeu)) AjouteAction(jeu, IdAction::Ascenseur);
@@ -110,6 +109,7 @@ void Exploration(Jeu& jeu) {
       break;
     case SousMode::ConfirmeQuitter:
       Ajoute(jeu, {IdAction::Non, IdAction::QuitterOui});
+      // Fidèle : "quiter" is the game's own spelling, as in "Quiter le jeu".
       jeu.messageCourant = Traduit(jeu.langue, "Etes vous sur de vouloir quiter le jeu ?");
       break;
     case SousMode::Equipement:
@@ -141,6 +141,7 @@ void ConstruitActions(Jeu& jeu) {
   switch (jeu.modeJeu) {
     case Mode::Fin:
       // The closing quits at once, under the name of the room list's question.
+      // Fidèle : "Quiter" is the game's own spelling, which players know.
       AjouteAction(jeu, Traduit(jeu.langue, "Quiter le jeu"), IdAction::QuitterOui);
       break;
     case Mode::Face:

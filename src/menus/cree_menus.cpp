@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/jeu.h"
 #include "menus/menu.h"
 
@@ -39,8 +40,8 @@ constexpr Gabarit GABARITS[16] = {
 }  // namespace
 
 void CreeMenus(Jeu& jeu) {
-  const auto x = [&](Long v) { return Long(std::nearbyint(double(v) * jeu.echelleX)); };
-  const auto y = [&](Long v) { return Long(std::nearbyint(double(v) * jeu.echelleY)); };
+  const auto x = [&](Long v) { return Arrondi(double(v) * jeu.echelleX); };
+  const auto y = [&](Long v) { return Arrondi(double(v) * jeu.echelleY); };
   for (size_t i = 0; i < std::size(GABARITS); ++i) {
     const Gabarit& g = GABARITS[i];
     jeu.menus[i].cree(g.texture, g.haut, g.allume, x(g.x), y(g.y), x(g.x1), y(g.y1), x(g.x2),

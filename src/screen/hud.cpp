@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/jeu.h"
 #include "graphics/quad.h"
@@ -90,9 +91,9 @@ void AfficheEffetsFace(Jeu& jeu) {
   if (jeu.tempsCoup > 0) {
     // The hit picture sweeps along a quarter circle from the right edge down to the left.
     const double angle = 3.1415 - jeu.tempsCoup * 3.1415 / 2;
-    const auto x = float(std::nearbyint(std::cos(angle) * 1024 + 1024));
-    const auto y = float(std::nearbyint(512 - std::sin(angle) * 512));
-    a.SetTexture(jeu.textures[8].get());
+    const auto x = float(Arrondi(std::cos(angle) * 1024 + 1024));
+    const auto y = float(Arrondi(512 - std::sin(angle) * 512));
+    a.SetTexture(jeu.textures[TEXTURE_COUP].get());
     a.DrawPrimitive(Quad(x, y, x + 768, y + 768, couleur, 0, 0, 0.01f, 1, 1));
     jeu.tempsCoup -= 2 * jeu.deltaTemps;
     if (jeu.tempsCoup < 0) jeu.tempsCoup = 0;

@@ -13,7 +13,7 @@ void AfficheCarte(Jeu& jeu) {
   const float ex = jeu.echelleX, ey = jeu.echelleY;
   const uint32_t gris = Gris(0.5);
   Affichage& a = *jeu.affichage;
-  a.SetTexture(jeu.textures[21].get());
+  a.SetTexture(jeu.textures[TEXTURE_CARTE].get());
   a.DrawPrimitive(Quad(576 * ex, 640 * ey, 704 * ex, 768 * ey, gris, 0, 0, 0, 1, 1));
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));

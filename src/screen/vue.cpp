@@ -84,7 +84,7 @@ void ContenuSalle(Jeu& jeu, double L, const QuadTL& plasma) {
 
 void AfficheJeu(Jeu& jeu) {
   Affichage& a = *jeu.affichage;
-  if (jeu.joueur.zoneCourante > 100) {
+  if (jeu.joueur.zoneCourante > NB_ZONES_GENEREES) {  // a vestibule: only its guide
     EffetFond(jeu);
     AfficherDIAL(jeu);
     return;
@@ -98,9 +98,9 @@ void AfficheJeu(Jeu& jeu) {
     Blend(a, true);
     Melanges(a, Melange::One, Melange::One);
   }
-  a.SetTexture(jeu.textures[7].get());
+  a.SetTexture(jeu.textures[TEXTURE_PANORAMA_GAUCHE].get());
   a.DrawPrimitive(gauche);
-  a.SetTexture(jeu.textures[70].get());
+  a.SetTexture(jeu.textures[TEXTURE_PANORAMA_DROIT].get());
   a.DrawPrimitive(droite);
   a.SetTexture(nullptr);
   Blend(a, false);
@@ -124,10 +124,10 @@ void AfficheCurseur(Jeu& jeu) {
   const float y2 = float(jeu.sourisY) + 1024 * jeu.echelleY;
   Blend(a, true);
   // Far from the pointer the picture darkens; around it a glow is added.
-  a.SetTexture(jeu.textures[15].get());
+  a.SetTexture(jeu.textures[TEXTURE_OMBRE_POINTEUR].get());
   Melanges(a, Melange::Zero, Melange::SrcColor);
   a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(1), 0, 0.001f, 0, 1, 1));
-  a.SetTexture(jeu.textures[16].get());
+  a.SetTexture(jeu.textures[TEXTURE_HALO_POINTEUR].get());
   Melanges(a, Melange::One, Melange::One);
   a.DrawPrimitive(Quad(x1, y1, x2, y2, Gris(0.2 * L), 0, 0.001f, 0, 1, 1));
   Blend(a, false);

@@ -21,16 +21,11 @@ constexpr int Px(int twips) {
 constexpr int TAILLE_TEXTE = 10;
 constexpr int TAILLE_GRANDE = 17;  // the two headline labels of the mailing-list notice
 
-// What this build needs, in the advice window's third line (the game once needed DirectX).
-#ifdef __EMSCRIPTEN__
-constexpr const char* BESOIN =
-    N_("3 Vous avez besoin d'un navigateur gérant WebGL 2 pour jouer. Pour le mettre à jour "
-       "rendez vous sur le site de son éditeur");
-#else
+// What the game needs, in the advice window's third line (it once needed DirectX). The page
+// has no launcher windows: this file is built for the desktop only.
 constexpr const char* BESOIN =
     N_("3 Vous avez besoin d'un pilote graphique gérant OpenGL 3.3 pour jouer. Pour le mettre à "
        "jour rendez vous sur le site du fabricant de votre carte graphique");
-#endif
 
 struct Etiquette {
   int gauche, haut, largeur;  // twips

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/arrondi.h"
 #include "sound/mixer_wav.h"
 
 namespace vash {
@@ -18,7 +19,7 @@ constexpr int CANAL_VOIX = NB_CANAUX;  // the one channel after the pool
 // Hundredths of a decibel to the mixer's 0..128 scale.
 int VolumeMixer(long centibels) {
   const double gain = std::pow(10.0, double(centibels) / 2000.0);
-  return std::clamp(int(std::nearbyint(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+  return std::clamp(int(Arrondi(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
 bool OuvrePeripherique() {
@@ -159,8 +160,7 @@ bool MixerMusique::Arrete() {
 }
 
 void MixerMusique::Volume(long centibels) {
-  const double gain = std::pow(10.0, double(centibels) / 2000.0);
-  Mix_VolumeMusic(std::clamp(int(std::nearbyint(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+  Mix_VolumeMusic(VolumeMixer(centibels));
 }
 
 double MixerMusique::Position() {

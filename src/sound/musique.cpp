@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/audio.h"
 
 namespace vash {
 
 long CentibelsMusique(double volume) {
-  return long(std::nearbyint(volume * 40 - 4000));
+  return Arrondi(volume * 40 - 4000);
 }
 
 bool TerminateEngine(Musique& musique) {
@@ -22,7 +23,7 @@ bool LoadMP3(Musique& musique, const std::string& chemin, double volume) {
   if (!musique.Charge(chemin)) return false;
   musique.Volume(0);
   musique.Positionne(0);
-  SetPlayBackVolume(musique, Long(std::nearbyint(volume)));
+  SetPlayBackVolume(musique, Arrondi(volume));
   return true;
 }
 

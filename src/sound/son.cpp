@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/fichiers.h"
 #include "base/jeu.h"
@@ -31,7 +32,7 @@ void Retient(Jeu& jeu, int numero) {
 }  // namespace
 
 long CentibelsSon(double volume) {
-  return long(std::nearbyint(volume * 50 - 5000));
+  return Arrondi(volume * 50 - 5000);
 }
 
 double DureeVoix(const std::string& fichier) {

@@ -16,11 +16,14 @@ int TuileCarte(const Jeu& jeu, const Zone& zone, int x, int y) {
   const bool sudOuvert = Vrai(s.passageSud);
   int t = 0;
   if (s.ascenseur != 0 && visitee)
-    t = est ? (sudOuvert ? 103 : 102) : (sud ? 107 : 101);
+    t = est ? (sudOuvert ? 3 : 2) : (sud ? 7 : 1);
   else
-    t = est ? (sudOuvert ? 106 : 105) : (sud ? 104 : 100);
-  if (x == jeu.joueur.salleX && y == jeu.joueur.salleY) return t + 20;
-  return visitee ? t + 10 : t;
+    t = est ? (sudOuvert ? 6 : 5) : (sud ? 4 : 0);
+  if (x == jeu.joueur.salleX && y == jeu.joueur.salleY)
+    t += 20;
+  else if (visitee)
+    t += 10;
+  return TEXTURE_TUILES_CARTE + t;
 }
 
 }  // namespace

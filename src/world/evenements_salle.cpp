@@ -6,12 +6,14 @@
 #include <cmath>
 #include <string>
 
+#include "base/arrondi.h"
 #include "base/attributs.h"
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
 #include "base/partage.h"
 #include "sound/son.h"
+#include "world/quete.h"
 #include "world/salles.h"
 #include "world/tirages.h"
 #include "world/transition.h"
@@ -19,14 +21,6 @@
 namespace vash {
 
 namespace {
-
-Salle& SalleCourante(Jeu& jeu) {
-  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
-}
-
-Long Nearest(double v) {
-  return Long(std::nearbyint(v));
-}
 
 Attribut AttributDrogue(int indice) {
   return ATTRIBUT_DROGUE[size_t(indice & 3)];
@@ -49,8 +43,8 @@ void PrendAstrale(Jeu& jeu, const Drogue& d, int voie) {
   }
   j.etapeAstrale = Integer(j.etapeAstrale + 1);
   if (j.etapeAstrale == 4) {
-    // The fourth one carries the player to zone 102 from whatever room he stands in.
-    if (j.zoneCourante >= 1) SalleCourante(jeu).ascenseur = 102;
+    // The fourth one carries the player to the second vestibule from whatever room he stands in.
+    if (j.zoneCourante >= 1) SalleCourante(jeu).ascenseur = ZONE_VESTIBULE_GARDIENS;
     AppelAscenseur(jeu);
   }
 }
@@ -99,7 +93,7 @@ void FouillerCoffre(Jeu& jeu) {
       (s.coffre.genre == GenreObjet::Clef1 || s.coffre.genre == GenreObjet::Clef2) &&
       Vrai(j.clef1) && Vrai(j.clef2);
   if (deuxClefs) {
-    s.ascenseur = 72;
+    s.ascenseur = ZONE_GROUPE_PRETRES;
     AppelAscenseur(jeu);
   }
   jeu.messageCourant = Formate(Traduit(jeu.langue, "Vous trouvez :%s"), {NomTrouve(jeu, s.coffre)});
@@ -109,7 +103,7 @@ void FouillerCoffre(Jeu& jeu) {
 }
 
 void PrendreDrogue(Jeu& jeu, int numero, int voie) {
-  if (numero < 0 || numero > 100) return;
+  if (numero < 0 || size_t(numero) >= NB_DROGUES) return;
   JoueSon(jeu, Int(jeu.r() * 3.999) + 100, jeu.volumeInterface, false);
   const Drogue& d = jeu.drogues[size_t(numero)];
   if (Vrai(d.astrale)) {
@@ -121,9 +115,9 @@ void PrendreDrogue(Jeu& jeu, int numero, int voie) {
   Long& plafond = Plafond(j, AttributDrogue(d.attribut));
   if (voie == d.voieBonne) {
     valeur += d.dose;
-    plafond = Nearest(plafond - d.dose / 2.0);
+    plafond = Arrondi(plafond - d.dose / 2.0);
   } else if (voie == d.voieMauvaise) {
-    valeur = Nearest(valeur + 1.5 * d.dose);
+    valeur = Arrondi(valeur + 1.5 * d.dose);
     plafond -= d.dose;
   } else if (voie == d.voieNeutre) {
     // taken this way it does nothing

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/arrondi.h"
 #include "base/cp1252.h"
 #include "base/jeu.h"
+#include "world/quete.h"
 #include "world/texte_jeu.h"
 #include "world/tirages.h"
 #include "world/vocabulaire.h"
@@ -47,62 +49,10 @@ EspecesZone EspecesDeLaZone(int z) {
       {99, {11, 12, 1}},
       {100, {AUCUNE, AUCUNE, AUCUNE}},
   }};
-  if (z < 1 || z > 100) return EspecesZone{{0, 0, 0}};
+  if (z < 1 || z > NB_ZONES_GENEREES) return EspecesZone{{0, 0, 0}};
   for (const Tranche& t : tranches)
     if (z <= t.jusqua) return EspecesZone{t.espece};
   return EspecesZone{{0, 0, 0}};
-}
-
-std::string PhraseFaiblesse(Jeu& jeu, Integer attribut) {
-  switch (attribut) {
-    case 0:
-      return IndiceTriste(*jeu.alea, jeu.langue);
-    case 1:
-      return IndiceStupide(*jeu.alea, jeu.langue);
-    case 2:
-      return IndiceLache(*jeu.alea, jeu.langue);
-    default:
-      return IndiceFragile(*jeu.alea, jeu.langue);
-  }
-}
-
-std::string PhraseForce(Jeu& jeu, Integer attribut) {
-  switch (attribut) {
-    case 0:
-      return IndiceHeureux(*jeu.alea, jeu.langue);
-    case 1:
-      return IndiceIntelligent(*jeu.alea, jeu.langue);
-    case 2:
-      return IndiceCourageux(*jeu.alea, jeu.langue);
-    default:
-      return IndiceConfiant(*jeu.alea, jeu.langue);
-  }
-}
-
-std::string PhraseSansEffet(Langue langue, Integer voie) {
-  switch (voie) {
-    case 0:
-      return IndiceOraleSansEffet(langue);
-    case 1:
-      return IndiceSuppositoireSansEffet(langue);
-    case 2:
-      return IndiceRenifletteSansEffet(langue);
-    default:
-      return IndicePicureSansEffet(langue);
-  }
-}
-
-std::string PhraseAugmente(Langue langue, Integer voie) {
-  switch (voie) {
-    case 0:
-      return IndiceAvaleAugmente(langue);
-    case 1:
-      return IndiceSuppositoireAugmente(langue);
-    case 2:
-      return IndiceRenifletteAugmente(langue);
-    default:
-      return IndicePicureAugmente(langue);
-  }
 }
 
 // The clue of kind k (0..17) about the zone's species and drugs.
@@ -110,17 +60,17 @@ std::string TexteIndice(Jeu& jeu, const EspecesZone& ez, int k) {
   const std::string debut = VocabulaireDe(jeu.langue).debutIndice;
   if (k <= 8) {
     const Espece& e = jeu.especes[size_t(ez.espece[size_t(k % 3)])];
-    if (k <= 2) return debut + e.nom + PhraseFaiblesse(jeu, e.faiblesse);
-    if (k <= 5) return debut + e.nom + PhraseForce(jeu, e.force);
-    return debut + e.nom + IndiceCrainte(*jeu.alea, jeu.langue) + e.masque;
+    if (k <= 2) return debut + e.nom + PhraseFaiblesse(*jeu.alea, e.faiblesse, jeu.langue);
+    if (k <= 5) return debut + e.nom + PhraseForce(*jeu.alea, e.force, jeu.langue);
+    return debut + e.nom + PhraseCrainte(*jeu.alea, jeu.langue) + e.masque;
   }
   if (k <= 12) {
     const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 9)];
-    return debut + d.nom + PhraseSansEffet(jeu.langue, d.voieNeutre);
+    return debut + d.nom + PhraseSansEffet(d.voieNeutre, jeu.langue);
   }
   if (k <= 16) {
     const Drogue& d = jeu.drogues[size_t(ez.premiereDrogue() + k - 13)];
-    return debut + d.nom + PhraseAugmente(jeu.langue, d.voieMax);
+    return debut + d.nom + PhraseAugmente(d.voieMax, jeu.langue);
   }
   return Prophetie(*jeu.alea, jeu.langue);
 }
@@ -245,9 +195,9 @@ void CreuseLabyrinthe(Jeu& jeu, Zone& zone) {
   for (;;) {
     Labyrinthe l;
     for (int ouverts = 0; ouverts < 16;) {
-      const int x = ArrondiPair(alea.Tirage() * 2.999 + 1);
-      const int y = ArrondiPair(alea.Tirage() * 2.999 + 1);
-      const int d = ArrondiPair(alea.Tirage() * 2.9999);
+      const int x = ArrondiRapide(alea.Tirage() * 2.999 + 1);
+      const int y = ArrondiRapide(alea.Tirage() * 2.999 + 1);
+      const int d = ArrondiRapide(alea.Tirage() * 2.9999);
       if (!l.Ouvre(x, y, d)) continue;
       if (++ouverts >= 15 && l.ToutAccessible()) {
         l.Pose(zone);
@@ -274,7 +224,7 @@ void GenereZone(Jeu& jeu, int z) {
   }
   ChoisitPanoramas(jeu, zone);
   CreuseLabyrinthe(jeu, zone);
-  if (z == 100) zone.salle(4, 4).espece = 14;
+  if (z == ZONE_FINALE) zone.salle(4, 4).espece = ESPECE_ENTITE;
 }
 
 }  // namespace vash

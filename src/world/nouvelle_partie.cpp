@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/codes.h"
 #include "base/jeu.h"
@@ -30,7 +31,7 @@ void ReinitialiseJoueur(EtatJoueur& j) {
   j.compteurFinDialogue = 0;
   j.zoneCourante = 0;
   j.salleX = j.salleY = 1;
-  j.inventaire.assign(1, Objet{1, 14, VRAI});  // the worn mask "Masque de pretre noir"
+  j.inventaire.assign(1, MASQUE_DE_DEPART);
   j.nbObjets = 1;
 }
 
@@ -47,16 +48,16 @@ void GenereEspeces(Jeu& jeu) {
   for (int i = 0; i < int(NB_ESPECES); ++i) {
     Espece& e = jeu.especes[size_t(i)];
     // Computed in decimal tenths: 5 × 0.7 in binary is just under 3.5 and would round to 3.
-    const double dixiemes = std::nearbyint(double(jeu.niveauBase) * facteurs[size_t(i)] * 10);
-    e.niveau = Integer(std::nearbyint(dixiemes / 10));
+    const Long dixiemes = Arrondi(double(jeu.niveauBase) * facteurs[size_t(i)] * 10);
+    e.niveau = Integer(Arrondi(dixiemes / 10.0));
     e.faiblesse = Integer(Int(jeu.r() * 3.9999));
     do {
       e.force = Integer(Int(jeu.r() * 3.9999));
     } while (e.force == e.faiblesse);
-    if (i == 14) {
+    if (i == ESPECE_ENTITE) {
       e.nom = Traduit(jeu.langue, "ENTITE SUPREME DE LA DECADENCE HUMAINE");
       e.masque = Traduit(jeu.langue, "Masque de pretre noir");
-    } else if (i == 13) {
+    } else if (i == ESPECE_PRETRE_NOIR) {
       e.nom = Traduit(jeu.langue, "PRETRE NOIR RENEGAT");
     } else {
       do {
@@ -78,9 +79,9 @@ void GenereMonde(Jeu& jeu) {
   ReinitialiseJoueur(jeu.joueur);
   jeu.niveauBase = 5.0f;
   GenereEspeces(jeu);
-  for (int z = 1; z <= 100; ++z) jeu.zones[size_t(z)] = Zone{};
+  for (int z = 1; z <= NB_ZONES_GENEREES; ++z) jeu.zones[size_t(z)] = Zone{};
   PoseCoffresMasques(jeu);
-  for (int z = 1; z <= 100; ++z) GenereZone(jeu, z);
+  for (int z = 1; z <= NB_ZONES_GENEREES; ++z) GenereZone(jeu, z);
   ParametreZones(jeu);
   PoseAscenseurs(jeu);
   PoseIndices(jeu);

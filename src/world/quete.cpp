@@ -39,7 +39,7 @@ void PoseInscription(Jeu& jeu, int zone, const char* texte) {
 void PosePretre(Jeu& jeu, int zone, Integer destination) {
   Salle& s = SalleLibre(jeu, zone);
   s.contenu = Contenu::Personnage;
-  s.espece = 13;
+  s.espece = ESPECE_PRETRE_NOIR;
   s.destinationForcee = destination;
 }
 
@@ -49,7 +49,7 @@ void PoseCoffreAstral(Jeu& jeu, int zone, Integer drogue) {
   s.imageCoffre = Integer(Int(jeu.r() * 12.9999999) + 1);
   s.coffre.genre = GenreObjet::Drogue;
   s.coffre.numero = drogue;
-  s.destinationForcee = 102;
+  s.destinationForcee = ZONE_VESTIBULE_GARDIENS;
 }
 
 void DestinationPartout(Jeu& jeu, int zone, Integer destination) {
@@ -58,7 +58,7 @@ void DestinationPartout(Jeu& jeu, int zone, Integer destination) {
       jeu.zones[size_t(zone)].salle(x, y).destinationForcee = destination;
 }
 
-// Zones 65 and 71: every room a safe, every inner passage open, one key among fifteen traps.
+// The key zones: every room a safe, every inner passage open, one key among fifteen traps.
 void ZoneDesCoffres(Jeu& jeu, int zone, int clefX, int clefY, Integer genreClef) {
   for (int x = 1; x <= 4; ++x) {
     for (int y = 1; y <= 4; ++y) {
@@ -144,6 +144,7 @@ void PoseCoffre(Jeu& jeu, int zone, Integer genre, Integer numero) {
   s.contenu = Contenu::Coffre;
   s.coffre.genre = genre;
   s.coffre.numero = numero;
+  // Fidèle : always picture 1, yet a draw is made: a seed makes the same world only with it.
   s.imageCoffre = Integer(Int(jeu.r() * 0.9999999) + 1);
 }
 
@@ -194,8 +195,8 @@ void PoseAscenseurs(Jeu& jeu) {
 }
 
 void PoseIndices(Jeu& jeu) {
-  PosePretre(jeu, 5, 101);
-  DestinationPartout(jeu, 101, 6);
+  PosePretre(jeu, ZONE_ENLEVEMENT, ZONE_VESTIBULE_ASTRAL);
+  DestinationPartout(jeu, ZONE_VESTIBULE_ASTRAL, ZONE_GROUPE_ASTRAL);
   PoseCoffreAstral(jeu, 12, 60);
   PoseCoffreAstral(jeu, 18, 61);
   PoseCoffreAstral(jeu, 24, 62);
@@ -213,8 +214,9 @@ void PoseIndices(Jeu& jeu) {
   }};
   for (const PlaceTexte& p : astral) PoseInscription(jeu, p.zone, p.texte);
 
-  DestinationPartout(jeu, 102, 31);
+  DestinationPartout(jeu, ZONE_VESTIBULE_GARDIENS, ZONE_GROUPE_GARDIENS);
 
+  // Fidèle : the riddles' "dun", "cest" and their one accented "à" are the game's own writing.
   constexpr std::array<PlaceTexte, 6> dogmes = {{
       {62, N_("DOGME 1: il y a 3 coffres a cote du bon coffre")},
       {63,
@@ -230,9 +232,10 @@ void PoseIndices(Jeu& jeu) {
   }};
   for (const PlaceTexte& p : dogmes) PoseInscription(jeu, p.zone, p.texte);
 
-  ZoneDesCoffres(jeu, 65, 1, 3, GenreObjet::Clef1);
-  ZoneDesCoffres(jeu, 71, 3, 2, GenreObjet::Clef2);
+  ZoneDesCoffres(jeu, ZONE_CLEF_1, 1, 3, GenreObjet::Clef1);
+  ZoneDesCoffres(jeu, ZONE_CLEF_2, 3, 2, GenreObjet::Clef2);
 
+  // Fidèle : "pretres noir" and "s'ataquer" are the game's own spellings, which players know.
   constexpr std::array<PlaceTexte, 3> pretres = {{
       {75, N_("Pour vaincre les pretres noir, il faut d'abord s'ataquer une fois a leur courage")},
       {86, N_("Pour vaincre les pretres noir, il faut s'ataquer a leur confiance la seconde fois")},
@@ -240,7 +243,7 @@ void PoseIndices(Jeu& jeu) {
   }};
   for (const PlaceTexte& p : pretres) PoseInscription(jeu, p.zone, p.texte);
 
-  for (int z : {81, 90, 99}) PosePretre(jeu, z, 100);
+  for (int z : ZONES_PRETRES) PosePretre(jeu, z, ZONE_FINALE);
 }
 
 }  // namespace vash

@@ -23,10 +23,6 @@ namespace vash {
 
 namespace {
 
-Salle& SalleCourante(Jeu& jeu) {
-  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
-}
-
 // A picture of the data folder given without extension; nullptr when it is missing. The rooms'
 // pictures are only drawn: the device's copy is enough.
 TextureP ChargeImage(Jeu& jeu, const std::string& base, Chargement c = {}) {
@@ -88,6 +84,7 @@ void PersonnageAttaque(Jeu& jeu, int s) {
   PrepareAtaque(jeu);
   jeu.modeJeu = Mode::Face;
   AjouteFlash(jeu, 0.5, 0.05, 0.05);
+  // Fidèle : the two blanks after the species' name are the game's own.
   // TRANSLATORS: the species' name (its names read "the enraged Zombie": no article).
   jeu.messageCourant = Formate(Traduit(jeu.langue, "%s  vous agresse"), {e.nom});
 }
@@ -106,6 +103,10 @@ void Aller(Jeu& jeu, Integer Salle::*passage, int dx, int dy) {
 }
 
 }  // namespace
+
+Salle& SalleCourante(Jeu& jeu) {
+  return jeu.zones[size_t(jeu.joueur.zoneCourante)].salle(jeu.joueur.salleX, jeu.joueur.salleY);
+}
 
 void PrendreAscenseur(Jeu& jeu) {
   EtatJoueur& j = jeu.joueur;
@@ -128,10 +129,10 @@ void EntrerZone(Jeu& jeu) {
 void ChargerPanorama(Jeu& jeu, int n) {
   std::string chiffres = std::to_string(n);
   if (chiffres.size() < 2) chiffres = "0" + chiffres;
-  jeu.textures[7] = nullptr;
-  jeu.textures[7] = ChargeImage(jeu, "room2/apano" + chiffres);
-  jeu.textures[70] = nullptr;
-  jeu.textures[70] = ChargeImage(jeu, "room2/bpano" + chiffres);
+  jeu.textures[TEXTURE_PANORAMA_GAUCHE] = nullptr;
+  jeu.textures[TEXTURE_PANORAMA_GAUCHE] = ChargeImage(jeu, "room2/apano" + chiffres);
+  jeu.textures[TEXTURE_PANORAMA_DROIT] = nullptr;
+  jeu.textures[TEXTURE_PANORAMA_DROIT] = ChargeImage(jeu, "room2/bpano" + chiffres);
 }
 
 void EntrerSalle(Jeu& jeu) {

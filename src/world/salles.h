@@ -4,6 +4,10 @@
 namespace vash {
 
 struct Jeu;
+struct Salle;
+
+// The room the player stands in; the caller makes sure he is in a zone (zoneCourante >= 1).
+Salle& SalleCourante(Jeu& jeu);
 
 // Rooms and events.
 void PrendreAscenseur(Jeu& jeu);

@@ -231,8 +231,8 @@ void Champs(A& a, Acces<A, Salle> s) {
   a.Entier(s.passageSud);
   a.Entier(s.ascenseur);
   a.Entier(s.destinationForcee);
-  a.Exige(Entre(s.contenu, Contenu::Rien, Contenu::Personnage) && Entre(s.espece, -1, 14) &&
-          ObjetSain(s.coffre));
+  a.Exige(Entre(s.contenu, Contenu::Rien, Contenu::Personnage) &&
+          Entre(s.espece, -1, int(NB_ESPECES) - 1) && ObjetSain(s.coffre));
   a.Exige(Entre(s.ascenseur, 0, NB_ZONES) && Entre(s.destinationForcee, 0, NB_ZONES));
 }
 

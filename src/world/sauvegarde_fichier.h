@@ -25,8 +25,8 @@ struct Sauvegarde {
   EtatJoueur joueur;
   Integer modeJeu = 0;
   EtatTransition transition;
-  std::array<Espece, 15> especes{};
-  std::array<Drogue, 101> drogues{};
+  std::array<Espece, NB_ESPECES> especes{};
+  std::array<Drogue, NB_DROGUES> drogues{};
   std::vector<Zone> zones = std::vector<Zone>(NB_ZONES + 1);  // 1..102
 };
 

@@ -1,9 +1,12 @@
 #include "world/texte_jeu.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
+#include "base/arrondi.h"
 #include "base/plateforme.h"
 #include "world/vocabulaire.h"
 
@@ -11,16 +14,30 @@ namespace vash {
 
 namespace {
 
+using Liste = std::span<const char* const>;
+
 // A rounded draw over a list: u × (n − 1) to the nearest index, halves to even, so the first and
 // the last entries come up half as often as the others.
-template <size_t N>
-size_t TireIndice(Aleatoire& a, const std::array<const char*, N>&) {
-  return size_t(std::nearbyint(a.Tirage() * double(N - 1)));
+size_t TireIndice(Aleatoire& a, Liste liste) {
+  return size_t(Arrondi(a.Tirage() * double(liste.size() - 1)));
 }
 
-template <size_t N>
-std::string Tire(Aleatoire& a, const std::array<const char*, N>& liste) {
+std::string Tire(Aleatoire& a, Liste liste) {
   return liste[TireIndice(a, liste)];
+}
+
+// An attribute or a route, 0..3; any other number counts as 3.
+size_t Rang(Integer n) {
+  return std::min(size_t(n), size_t(3));
+}
+
+// A species' phrase lists by attribute, in the order of its `force` and `faiblesse`
+// (ATTRIBUT_ESPECE: Moral, Intellect, Courage, Confiance).
+std::array<Liste, 4> Forces(const Vocabulaire& v) {
+  return {v.heureux, v.intelligent, v.courageux, v.confiant};
+}
+std::array<Liste, 4> Faiblesses(const Vocabulaire& v) {
+  return {v.triste, v.stupide, v.lache, v.fragile};
 }
 
 // The words of a name in the language's order, joined by blanks.
@@ -32,10 +49,8 @@ std::string Joint(const std::array<const char*, N>& mots, const std::array<uint8
 }
 
 // Three words; all three draws are made before the name is built.
-template <size_t A, size_t B, size_t C>
-std::string TroisMots(Aleatoire& a, const std::array<const char*, A>& noms,
-                      const std::array<const char*, B>& adjectifs,
-                      const std::array<const char*, C>& complements, const Ordre3& ordre) {
+std::string TroisMots(Aleatoire& a, Liste noms, Liste adjectifs, Liste complements,
+                      const Ordre3& ordre) {
   const size_t n = TireIndice(a, noms);
   const size_t j = TireIndice(a, adjectifs);
   const size_t c = TireIndice(a, complements);
@@ -68,57 +83,24 @@ std::string NomDrogue(Aleatoire& a, Langue l) {
   return TroisMots(a, v.nomsDrogue, v.adjectifsDrogue, v.complementsDrogue, v.ordreDrogue);
 }
 
-std::string IndiceIntelligent(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).intelligent);
+std::string PhraseForce(Aleatoire& a, Integer attribut, Langue l) {
+  return Tire(a, Forces(VocabulaireDe(l))[Rang(attribut)]);
 }
-std::string IndiceHeureux(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).heureux);
+
+std::string PhraseFaiblesse(Aleatoire& a, Integer attribut, Langue l) {
+  return Tire(a, Faiblesses(VocabulaireDe(l))[Rang(attribut)]);
 }
-std::string IndiceCourageux(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).courageux);
-}
-std::string IndiceConfiant(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).confiant);
-}
-std::string IndiceFragile(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).fragile);
-}
-std::string IndiceStupide(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).stupide);
-}
-std::string IndiceLache(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).lache);
-}
-std::string IndiceTriste(Aleatoire& a, Langue l) {
-  return Tire(a, VocabulaireDe(l).triste);
-}
-std::string IndiceCrainte(Aleatoire& a, Langue l) {
+
+std::string PhraseCrainte(Aleatoire& a, Langue l) {
   return Tire(a, VocabulaireDe(l).crainte);
 }
 
-std::string IndiceAvaleAugmente(Langue l) {
-  return VocabulaireDe(l).augmente[0];
+std::string PhraseAugmente(Integer voie, Langue l) {
+  return VocabulaireDe(l).augmente[Rang(voie)];
 }
-std::string IndiceSuppositoireAugmente(Langue l) {
-  return VocabulaireDe(l).augmente[1];
-}
-std::string IndiceRenifletteAugmente(Langue l) {
-  return VocabulaireDe(l).augmente[2];
-}
-std::string IndicePicureAugmente(Langue l) {
-  return VocabulaireDe(l).augmente[3];
-}
-std::string IndiceOraleSansEffet(Langue l) {
-  return VocabulaireDe(l).sansEffet[0];
-}
-std::string IndiceSuppositoireSansEffet(Langue l) {
-  return VocabulaireDe(l).sansEffet[1];
-}
-std::string IndiceRenifletteSansEffet(Langue l) {
-  return VocabulaireDe(l).sansEffet[2];
-}
-std::string IndicePicureSansEffet(Langue l) {
-  return VocabulaireDe(l).sansEffet[3];
+
+std::string PhraseSansEffet(Integer voie, Langue l) {
+  return VocabulaireDe(l).sansEffet[Rang(voie)];
 }
 
 std::string Prophetie(Aleatoire& a, Langue l) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/langue.h"
+#include "base/types.h"
 
 namespace vash {
 
@@ -14,23 +15,16 @@ std::string NomEspece(Aleatoire& a, Langue l = Langue::Francais);
 std::string NomZone(Aleatoire& a, Langue l = Langue::Francais);
 std::string NomMasque(Aleatoire& a, Langue l = Langue::Francais);
 std::string NomDrogue(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceIntelligent(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceHeureux(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceCourageux(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceConfiant(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceFragile(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceStupide(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceLache(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceTriste(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceCrainte(Aleatoire& a, Langue l = Langue::Francais);
-std::string IndiceSuppositoireAugmente(Langue l = Langue::Francais);
-std::string IndiceAvaleAugmente(Langue l = Langue::Francais);
-std::string IndicePicureAugmente(Langue l = Langue::Francais);
-std::string IndiceRenifletteAugmente(Langue l = Langue::Francais);
-std::string IndiceSuppositoireSansEffet(Langue l = Langue::Francais);
-std::string IndiceOraleSansEffet(Langue l = Langue::Francais);
-std::string IndicePicureSansEffet(Langue l = Langue::Francais);
-std::string IndiceRenifletteSansEffet(Langue l = Langue::Francais);
+// A clue's phrase about a species, drawn from a list: its strength or its weakness in an
+// attribute (numbered as a species' `force` and `faiblesse`), or what kills it, before its
+// mask's name.
+std::string PhraseForce(Aleatoire& a, Integer attribut, Langue l = Langue::Francais);
+std::string PhraseFaiblesse(Aleatoire& a, Integer attribut, Langue l = Langue::Francais);
+std::string PhraseCrainte(Aleatoire& a, Langue l = Langue::Francais);
+// A clue's phrase about a drug taken by a route (0 swallowed, 1 suppository, 2 sniffed,
+// 3 injected): it strengthens another drug, or it does nothing. Fixed texts, no draw.
+std::string PhraseAugmente(Integer voie, Langue l = Langue::Francais);
+std::string PhraseSansEffet(Integer voie, Langue l = Langue::Francais);
 std::string Prophetie(Aleatoire& a, Langue l = Langue::Francais);
 
 }  // namespace vash

@@ -69,19 +69,15 @@ TEST_F(Voix, ASingleLineRepeatsAndNeverWithdrawsTheOffer) {
   EXPECT_TRUE(p.OnPeutMeParler());
 }
 
-TEST_F(Voix, AnotherCategoryAndANewCharacterStartAtLineZero) {
+TEST_F(Voix, ANewCharacterStartsAtLineZero) {
   Ligne("i000", "a");
   Ligne("i001", "b");
-  Ligne("bonjour000", "salut");
-  Ligne("bonjour001", "salut encore");
+  Ligne("i002", "c");
   DIAL_Interroger(*jeu);
-  DIAL_Interroger(*jeu);
-  DIAL_Bonjour(*jeu);
   DIAL_Interroger(*jeu);
   p.cree({.repertoire = "m3", .repertoireVOIX = "L1"});
   DIAL_Interroger(*jeu);
-  EXPECT_THAT(Joues(),
-              ElementsAre("i000.wav", "i001.wav", "bonjour000.wav", "i000.wav", "i000.wav"));
+  EXPECT_THAT(Joues(), ElementsAre("i000.wav", "i001.wav", "i000.wav"));
 }
 
 TEST_F(Voix, AGapInTheNumberingIsSkipped) {
@@ -92,10 +88,10 @@ TEST_F(Voix, AGapInTheNumberingIsSkipped) {
   EXPECT_FALSE(p.OnPeutMeParler());
 }
 
-TEST_F(Voix, ACategoryWithoutLinesChangesNothing) {
+TEST_F(Voix, ACharacterWithoutLinesChangesNothing) {
   jeu->messageCourant = "avant";
   p.numeroReplique = 5;
-  DIAL_Parler(*jeu);
+  DIAL_Interroger(*jeu);
   EXPECT_TRUE(Joues().empty());
   EXPECT_EQ(jeu->messageCourant, "avant");
   EXPECT_EQ(p.numeroReplique, 5);
@@ -122,19 +118,6 @@ TEST_F(Voix, TheTextStopsAtTheFirstZeroByteAndAtAThousandBytes) {
   fs::remove(Prefixe("i000") + ".txt");
   DIAL_Interroger(*jeu);
   EXPECT_EQ(jeu->messageCourant, "") << "a missing text file gives an empty message";
-}
-
-TEST_F(Voix, TheRequestIsAcceptedOnlyWithoutAReasonToRefuse) {
-  Ligne("accept000", "oui");
-  Ligne("refus000", "non");
-  DIAL_Solliciter(*jeu);
-  EXPECT_EQ(jeu->messageCourant, "oui");
-  EXPECT_TRUE(p.IsVasal());
-  p.cree({.repertoire = "m3", .repertoireVOIX = "L1", .raisonDetreConvaincu = 3});
-  p.vassal = false;
-  DIAL_Solliciter(*jeu);
-  EXPECT_EQ(jeu->messageCourant, "non");
-  EXPECT_FALSE(p.IsVasal());
 }
 
 struct Animation : Combat {

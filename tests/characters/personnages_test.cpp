@@ -33,10 +33,7 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
           .ataque_moral = 5,
           .ataque_intellect = 6,
           .ataque_confiance = 7,
-          .ataque_courage = 8,
-          .raisonDetreConvaincu = 9,
-          .argumentDetreConvaincu = 10,
-          .argument2DetreConvaincu = 11});
+          .ataque_courage = 8});
 
   EXPECT_EQ(p.etapePretre, 0);
   EXPECT_TRUE(p.peutParler);
@@ -54,7 +51,7 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
 
   EXPECT_EQ(p.repertoire, "e12");
   EXPECT_EQ(p.repertoireVOIX, "M13");
-  EXPECT_EQ(p.GetNom(), "peu importe");
+  EXPECT_EQ(p.nom, "peu importe");
   EXPECT_EQ(p.defense_moral, 1);
   EXPECT_EQ(p.defense_intellect, 2);
   EXPECT_EQ(p.defense_confiance, 3);
@@ -63,9 +60,6 @@ TEST_F(Combat, CreeResetsTheFightAndVoiceButKeepsTimersAndPictures) {
   EXPECT_EQ(p.ataque_intellect, 6);
   EXPECT_EQ(p.ataque_confiance, 7);
   EXPECT_EQ(p.ataque_courage, 8);
-  EXPECT_EQ(p.raisonDetreConvaincu, 9);
-  EXPECT_EQ(p.argumentDetreConvaincu, 10);
-  EXPECT_EQ(p.argument2DetreConvaincu, 11);
 }
 
 // A 2 x 2 picture of 24-bit BMP, all one colour.

@@ -20,15 +20,31 @@ namespace {
 
 constexpr int NB_GRAINES = 25;
 
-// Every text a generator can return, found once by sweeping its draw over [0, 1).
-using Gen = std::string (*)(Aleatoire&, Langue);
-const std::set<std::string>& Textes(Gen gen) {
-  static std::map<Gen, std::set<std::string>> connus;
-  auto [it, nouveau] = connus.try_emplace(gen);
+// The clue phrases drawn from a list: a species' strength or weakness in an attribute, what
+// kills it, a prophecy.
+enum class Phrase { Force, Faiblesse, Crainte, Prophetie };
+
+std::string Tire(Aleatoire& a, Phrase p, Integer attribut) {
+  switch (p) {
+    case Phrase::Force:
+      return PhraseForce(a, attribut);
+    case Phrase::Faiblesse:
+      return PhraseFaiblesse(a, attribut);
+    case Phrase::Crainte:
+      return PhraseCrainte(a);
+    default:
+      return Prophetie(a);
+  }
+}
+
+// Every text a phrase can be, found once by sweeping its draw over [0, 1).
+const std::set<std::string>& Textes(Phrase p, Integer attribut = 0) {
+  static std::map<std::pair<Phrase, Integer>, std::set<std::string>> connus;
+  auto [it, nouveau] = connus.try_emplace({p, attribut});
   if (nouveau) {
     for (int i = 0; i < 1000; ++i) {
       AleatoireScript a({i / 1000.0});
-      it->second.insert(gen(a, Langue::Francais));
+      it->second.insert(Tire(a, p, attribut));
     }
   }
   return it->second;
@@ -58,28 +74,20 @@ std::array<int, 3> EspecesZone(int z) {
 
 // Every clue text the zone may hold, from its species and its four drugs.
 std::set<std::string> IndicesPossibles(const Jeu& jeu, int z) {
-  const std::array<Gen, 4> faiblesse = {IndiceTriste, IndiceStupide, IndiceLache, IndiceFragile};
-  const std::array<Gen, 4> force = {IndiceHeureux, IndiceIntelligent, IndiceCourageux,
-                                    IndiceConfiant};
-  const std::array<std::string, 4> sansEffet = {
-      IndiceOraleSansEffet(), IndiceSuppositoireSansEffet(), IndiceRenifletteSansEffet(),
-      IndicePicureSansEffet()};
-  const std::array<std::string, 4> augmente = {IndiceAvaleAugmente(), IndiceSuppositoireAugmente(),
-                                               IndiceRenifletteAugmente(), IndicePicureAugmente()};
-  std::set<std::string> ok = Textes(Prophetie);
+  std::set<std::string> ok = Textes(Phrase::Prophetie);
   const auto especes = EspecesZone(z);
   for (int s : especes) {
     if (s < 0) continue;
     const Espece& e = jeu.especes[size_t(s)];
-    for (const auto& p : Textes(faiblesse[size_t(e.faiblesse)])) ok.insert(e.nom + p);
-    for (const auto& p : Textes(force[size_t(e.force)])) ok.insert(e.nom + p);
-    for (const auto& p : Textes(IndiceCrainte)) ok.insert(e.nom + p + e.masque);
+    for (const auto& p : Textes(Phrase::Faiblesse, e.faiblesse)) ok.insert(e.nom + p);
+    for (const auto& p : Textes(Phrase::Force, e.force)) ok.insert(e.nom + p);
+    for (const auto& p : Textes(Phrase::Crainte)) ok.insert(e.nom + p + e.masque);
   }
   const int premiere = especes[0] < 0 ? 0 : 4 * especes[0];
   for (int k = 0; k < 4; ++k) {
     const Drogue& d = jeu.drogues[size_t(premiere + k)];
-    ok.insert(d.nom + sansEffet[size_t(d.voieNeutre)]);
-    ok.insert(d.nom + augmente[size_t(d.voieMax)]);
+    ok.insert(d.nom + PhraseSansEffet(d.voieNeutre));
+    ok.insert(d.nom + PhraseAugmente(d.voieMax));
   }
   std::set<std::string> majuscules;
   for (const auto& t : ok) majuscules.insert(MajusculesAscii(t));

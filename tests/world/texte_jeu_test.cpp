@@ -13,9 +13,18 @@ namespace {
 
 constexpr double PRESQUE_UN = 0.99999999;
 
+using Generateur = std::function<std::string(Aleatoire&, Langue)>;
+
+Generateur Force(Integer attribut) {
+  return [attribut](Aleatoire& a, Langue l) { return PhraseForce(a, attribut, l); };
+}
+Generateur Faiblesse(Integer attribut) {
+  return [attribut](Aleatoire& a, Langue l) { return PhraseFaiblesse(a, attribut, l); };
+}
+
 struct CasGenerateur {
   const char* nom;
-  std::function<std::string(Aleatoire&, Langue)> gen;
+  Generateur gen;
   size_t tirages;
   const char* premier;
   const char* dernier;
@@ -28,15 +37,16 @@ const std::vector<CasGenerateur>& Generateurs() {
       {"NomMasque", NomMasque, 3, "Masque metallurgique de chirurgie", "Suture tribal a gaz"},
       {"NomDrogue", NomDrogue, 3, "Immensite ambree de clairvoyance",
        "Nectar vertigineux du LacherPrise"},
-      {"IndiceIntelligent", IndiceIntelligent, 1, " SONT INTELLIGENTS", " ONT UN CERTAIN GENIE"},
-      {"IndiceHeureux", IndiceHeureux, 1, " SONT HEUREUX", " SONT RADIEUX"},
-      {"IndiceCourageux", IndiceCourageux, 1, " SONT COURAGEUX", " SONT TEMERAIRES"},
-      {"IndiceConfiant", IndiceConfiant, 1, " SONT SURS DE EUX MEMES", " SONT NARCISSIQUES"},
-      {"IndiceFragile", IndiceFragile, 1, " SONT FRAGILES", " MANQUENT DE PERSONALITE"},
-      {"IndiceStupide", IndiceStupide, 1, " SONT STUPIDES", " SONT NIAIS"},
-      {"IndiceLache", IndiceLache, 1, " SONT LACHES", " SONT POLTRONS"},
-      {"IndiceTriste", IndiceTriste, 1, " SONT TRISTES", " SONT TOURMENTES"},
-      {"IndiceCrainte", IndiceCrainte, 1, " SONT TUES PAR ", " SONT TOURMENTES PAR "},
+      // A species' strength and weakness by attribute: Moral, Intellect, Courage, Confiance.
+      {"Force 0", Force(0), 1, " SONT HEUREUX", " SONT RADIEUX"},
+      {"Force 1", Force(1), 1, " SONT INTELLIGENTS", " ONT UN CERTAIN GENIE"},
+      {"Force 2", Force(2), 1, " SONT COURAGEUX", " SONT TEMERAIRES"},
+      {"Force 3", Force(3), 1, " SONT SURS DE EUX MEMES", " SONT NARCISSIQUES"},
+      {"Faiblesse 0", Faiblesse(0), 1, " SONT TRISTES", " SONT TOURMENTES"},
+      {"Faiblesse 1", Faiblesse(1), 1, " SONT STUPIDES", " SONT NIAIS"},
+      {"Faiblesse 2", Faiblesse(2), 1, " SONT LACHES", " SONT POLTRONS"},
+      {"Faiblesse 3", Faiblesse(3), 1, " SONT FRAGILES", " MANQUENT DE PERSONALITE"},
+      {"PhraseCrainte", PhraseCrainte, 1, " SONT TUES PAR ", " SONT TOURMENTES PAR "},
       {"Prophetie", Prophetie, 1, "ET NOUS ALLONS TOUS PERIR",
        "L ATROPHIE DE CE PEUPLE DOIT PRENDRE FIN"},
   };
@@ -56,7 +66,7 @@ TEST(Generateurs, EndsOfTheListsAndDrawsConsumed) {
 // English names put the adjective first and clues speak of "THE" species, with the same draws.
 TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
   struct Cas {
-    std::string (*gen)(Aleatoire&, Langue);
+    Generateur gen;
     std::vector<double> tirages;
     const char* attendu;
   };
@@ -65,8 +75,8 @@ TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
       {NomMasque, {8.0 / 9, 0.7, 1.0 / 8}, "Venetian Carnival Fetish"},
       {NomDrogue, {1.0, 0.0, 11.0 / 19}, "amber Nectar of bliss"},
       {NomZone, {7.0 / 12, 42.5 / 99}, "Crypt 042"},
-      {IndiceStupide, {0.0}, " IS STUPID"},
-      {IndiceCrainte, {PRESQUE_UN}, " IS TORMENTED BY THE "},
+      {Faiblesse(1), {0.0}, " IS STUPID"},
+      {PhraseCrainte, {PRESQUE_UN}, " IS TORMENTED BY THE "},
       {Prophetie, {PRESQUE_UN}, "THE ATROPHY OF THIS PEOPLE MUST END"},
   };
   for (const Cas& c : cas) {
@@ -75,15 +85,15 @@ TEST(Generateurs, EnglishNamesReadAsEnglishFromTheSameDraws) {
     EXPECT_EQ(c.gen(en, Langue::Anglais), c.attendu);
     EXPECT_EQ(en.nbTirages, fr.nbTirages) << c.attendu;
   }
-  EXPECT_EQ(IndicePicureSansEffet(Langue::Anglais), " AS AN INJECTION HAS NO EFFECT AT ALL ");
+  EXPECT_EQ(PhraseSansEffet(3, Langue::Anglais), " AS AN INJECTION HAS NO EFFECT AT ALL ");
 }
 
 TEST(Generateurs, ExactHalvesGoToTheEvenIndex) {
   AleatoireScript a({0.125, 0.375, 0.625, 0.875});  // ×4: 0.5, 1.5, 2.5, 3.5
-  EXPECT_EQ(IndiceLache(a), " SONT LACHES");
-  EXPECT_EQ(IndiceLache(a), " SONT PEUREUX");
-  EXPECT_EQ(IndiceLache(a), " SONT PEUREUX");
-  EXPECT_EQ(IndiceLache(a), " SONT POLTRONS");
+  EXPECT_EQ(PhraseFaiblesse(a, 2), " SONT LACHES");
+  EXPECT_EQ(PhraseFaiblesse(a, 2), " SONT PEUREUX");
+  EXPECT_EQ(PhraseFaiblesse(a, 2), " SONT PEUREUX");
+  EXPECT_EQ(PhraseFaiblesse(a, 2), " SONT POLTRONS");
 }
 
 TEST(Generateurs, DrawsAreMadeInOrderBeforeTheTextIsBuilt) {
@@ -97,16 +107,17 @@ TEST(Generateurs, DrawsAreMadeInOrderBeforeTheTextIsBuilt) {
   EXPECT_EQ(NomEspece(c), "Zombie maudit");
 }
 
-TEST(Generateurs, DrugTextsAreFixedAndDrawNothing) {
+// By route: 0 swallowed, 1 suppository, 2 sniffed, 3 injected.
+TEST(Generateurs, DrugTextsAreFixedByRoute) {
   const std::map<std::string, std::string> textes = {
-      {IndiceAvaleAugmente(), " UNE FOIS AVALE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
-      {IndiceSuppositoireAugmente(), " EN SUPPOSITOIRE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
-      {IndiceRenifletteAugmente(), " EN RENIFLETTE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
-      {IndicePicureAugmente(), " EN PICURE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
-      {IndiceOraleSansEffet(), " EN VOIE ORALE NE FAIT AUCUN EFFET "},
-      {IndiceSuppositoireSansEffet(), " EN SUPPOSITOIRE NE FAIT AUCUN EFFET "},
-      {IndiceRenifletteSansEffet(), " EN RENIFLETTE NE FAIT AUCUN EFFET "},
-      {IndicePicureSansEffet(), " EN PICURE NE FAIT AUCUN EFFET "},
+      {PhraseAugmente(0), " UNE FOIS AVALE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {PhraseAugmente(1), " EN SUPPOSITOIRE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {PhraseAugmente(2), " EN RENIFLETTE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {PhraseAugmente(3), " EN PICURE AUGMENTE LES EFFETS DE D UNE AUTRE DROGUE "},
+      {PhraseSansEffet(0), " EN VOIE ORALE NE FAIT AUCUN EFFET "},
+      {PhraseSansEffet(1), " EN SUPPOSITOIRE NE FAIT AUCUN EFFET "},
+      {PhraseSansEffet(2), " EN RENIFLETTE NE FAIT AUCUN EFFET "},
+      {PhraseSansEffet(3), " EN PICURE NE FAIT AUCUN EFFET "},
   };
   for (const auto& [obtenu, attendu] : textes) EXPECT_EQ(obtenu, attendu);
 }
@@ -116,7 +127,7 @@ TEST(Generateurs, EndsOfARoundedListComeUpHalfAsOftenProphecesEvenly) {
   std::map<std::string, int> lache, prophetie;
   constexpr int N = 40000;
   for (int i = 0; i < N; ++i) {
-    ++lache[IndiceLache(a)];
+    ++lache[PhraseFaiblesse(a, 2)];
     ++prophetie[Prophetie(a)];
   }
   ASSERT_EQ(lache.size(), 5u);
