@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/plateforme.h"
 #include "graphics/gl_api.h"
@@ -102,8 +103,8 @@ void GlAffichage::Dimensionne(int l, int h) {
   hauteur_ = h;
   if (ajuste_ && l > 0 && h > 0) {
     const double echelle = std::min(double(l) / 1024.0, double(h) / 768.0);
-    largeur_ = int(std::nearbyint(1024.0 * echelle));
-    hauteur_ = int(std::nearbyint(768.0 * echelle));
+    largeur_ = int(Arrondi(1024.0 * echelle));
+    hauteur_ = int(Arrondi(768.0 * echelle));
   }
   decX_ = (l - largeur_) / 2;
   decY_ = (h - hauteur_) / 2;

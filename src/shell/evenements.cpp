@@ -1,7 +1,6 @@
 #include "shell/evenements.h"
 
-#include <cmath>
-
+#include "base/arrondi.h"
 #include "base/jeu.h"
 #include "sound/musique.h"
 
@@ -13,8 +12,8 @@ void EvenementClic(Jeu& jeu) {
 
 // (x, y) are pixels of the window; the game's screen may sit inside it between bars.
 void EvenementSouris(Jeu& jeu, double x, double y) {
-  jeu.sourisX = Long(std::nearbyint(x - jeu.affichage->DecalageX()));
-  jeu.sourisY = Long(std::nearbyint(y - jeu.affichage->DecalageY()));
+  jeu.sourisX = Arrondi(x - jeu.affichage->DecalageX());
+  jeu.sourisY = Arrondi(y - jeu.affichage->DecalageY());
 }
 
 bool JeuTenu(const Jeu& jeu) {
