@@ -6,6 +6,8 @@ namespace vash {
 const Vocabulaire VOCABULAIRE_FR = {
     .nomsEspece = {"Terreur", "Abomination", "Cadavre", "Zombie", "Demon", "Abruti", "Mutant",
                    "Privateur", "Sacrificateur"},
+    // Fidèle : "irrascible", "ATARDES", "NONT", "PERSONALITE", "SURS DE EUX MEMES" and "DE D UNE
+    // AUTRE DROGUE" are the game's own spellings: players read them on its walls.
     .adjectifsEspece = {"irrascible", "cauchemardesque", "banni", "sepulcral", "horrible",
                         "immonde", "enrage", "dechaine", "maudit", "dement", "dechu", "sardonique",
                         "monomaniaque", "ecoeurant", "fanatique"},
