@@ -37,7 +37,7 @@ void TermineConversation(Jeu& jeu) {
   EtatJoueur& j = jeu.joueur;
   const int zone = j.zoneCourante;
   jeu.zones[size_t(zone)].accueil = FAUX;
-  if (std::ranges::find(ZONES_GARDIENS, zone) != ZONES_GARDIENS.end()) {
+  if (std::find(ZONES_GARDIENS.begin(), ZONES_GARDIENS.end(), zone) != ZONES_GARDIENS.end()) {
     j.compteurFinDialogue = Integer(j.compteurFinDialogue + 1);
     if (j.compteurFinDialogue == 3) {
       SalleCourante(jeu).ascenseur = ZONE_GROUPE_CLEFS;
