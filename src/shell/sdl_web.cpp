@@ -24,11 +24,9 @@ namespace {
 
 // The page's entry points are plain C functions: they reach the one game of the page here.
 struct PartieDansLaPage {
-  std::istringstream sansEntree;  // the page hands its commands in one at a time
-  std::unique_ptr<Partie> partie;
-  Jeu* jeu = nullptr;
-  ModeControle* controle = nullptr;
-  std::string reponse;  // the last answer handed to the page, kept until the next call
+  std::istringstream sansEntree;   // the page hands its commands in one at a time
+  std::unique_ptr<Partie> partie;  // none before the game starts and after it ends
+  std::string reponse;             // the last answer handed to the page, kept until the next call
 };
 
 PartieDansLaPage& Page() {
@@ -42,11 +40,9 @@ EM_JS(void, SignaleFinALaPage, (), {
 });
 
 void Termine(PartieDansLaPage& p) {
-  if (!p.controle) emscripten_cancel_main_loop();
-  TermineJeu(*p.jeu);
+  if (!p.partie->controle) emscripten_cancel_main_loop();
+  TermineJeu(*p.partie->jeu);
   p.partie.reset();
-  p.jeu = nullptr;
-  p.controle = nullptr;
   SDL_Quit();
   SignaleFinALaPage();
 }
@@ -55,7 +51,7 @@ void Termine(PartieDansLaPage& p) {
 // wait inside a frame: it reads the events so far and lets the frame go by.
 void Image(void*) {
   PartieDansLaPage& p = Page();
-  Jeu& jeu = *p.jeu;
+  Jeu& jeu = *p.partie->jeu;
   if (JeuTenu(jeu)) jeu.fenetre->TraiteEvenements(jeu);
   if (jeu.jeuEnCours && !JeuTenu(jeu)) UneImage(jeu);
   if (!jeu.jeuEnCours) Termine(p);
@@ -90,9 +86,7 @@ int Joue(const Depart& d) {
     SDL_Quit();
     return 1;
   }
-  p.jeu = p.partie->jeu.get();
-  p.controle = p.partie->controle.get();
-  if (!p.controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
+  if (!p.partie->controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
   return 0;
 }
 
@@ -101,16 +95,18 @@ int Joue(const Depart& d) {
 // One command of the control mode, answered as on standard output (empty for a comment).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vash_commande(const char* ligne) {
   vash::PartieDansLaPage& p = vash::Page();
-  if (!p.controle) return R"({"ok":false,"error":"no game under control"})";
-  p.reponse = p.controle->Execute(ligne ? ligne : "");
-  if (p.controle->Termine() || !p.jeu->jeuEnCours) vash::Termine(p);
+  if (!p.partie || !p.partie->controle) return R"({"ok":false,"error":"no game under control"})";
+  vash::ModeControle& controle = *p.partie->controle;
+  p.reponse = controle.Execute(ligne ? ligne : "");
+  if (controle.Termine() || !p.partie->jeu->jeuEnCours) vash::Termine(p);
   return p.reponse.c_str();
 }
 
 // The game's state as the control mode's `state` answers it, for the page's tests.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vash_etat() {
   vash::PartieDansLaPage& p = vash::Page();
-  if (!p.jeu) return "null";
-  p.reponse = vash::EtatJson(*p.jeu).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!p.partie) return "null";
+  p.reponse =
+      vash::EtatJson(*p.partie->jeu).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return p.reponse.c_str();
 }
