@@ -42,6 +42,12 @@ bool LitAspect(std::string_view v, Aspect& a) {
   return false;
 }
 
+bool LitRendu(std::string_view v, Rendu& r) {
+  for (const Rendu x : {Rendu::Auto, Rendu::Natif, Rendu::Dessin})
+    if (v == CodeRendu(x)) return r = x, true;
+  return false;
+}
+
 bool LitLangue(std::string_view v, std::optional<Langue>& langue) {
   if (v == "auto") return langue.reset(), true;
   const std::optional<Langue> l = v.size() == 2 ? LangueDuCode(v) : std::nullopt;
@@ -59,6 +65,7 @@ bool Applique(Reglages& r, std::string_view cle, std::string_view valeur, bool& 
   if (cle == "volume_music") return LitVolume(valeur, r.volumeMusique);
   if (cle == "mute_when_unfocused") return LitBooleen(valeur, r.muetSansFocus);
   if (cle == "language") return LitLangue(valeur, r.langue);
+  if (cle == "render") return LitRendu(valeur, r.rendu);
   connue = false;
   return false;
 }
@@ -78,6 +85,18 @@ int Gestionnaire(void* user, const char* section, const char* nom, const char* v
 }
 
 }  // namespace
+
+const char* CodeRendu(Rendu r) {
+  switch (r) {
+    case Rendu::Natif:
+      return "native";
+    case Rendu::Dessin:
+      return "design";
+    case Rendu::Auto:
+      break;
+  }
+  return "auto";
+}
 
 Reglages LitReglages(const std::string& fichier, std::ostream& erreurs) {
   Lecture l{{}, erreurs, fichier};
@@ -102,7 +121,8 @@ bool EcritReglages(const std::string& fichier, const Reglages& r) {
     << "volume_voices = " << r.volumeVoix << "\n"
     << "volume_music = " << r.volumeMusique << "\n"
     << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n"
-    << "language = " << (r.langue ? CodeLangue(*r.langue) : "auto") << "\n";
+    << "language = " << (r.langue ? CodeLangue(*r.langue) : "auto") << "\n"
+    << "render = " << CodeRendu(r.rendu) << "\n";
   return EcritFichierSur(fichier, f.str());
 }
 

@@ -11,6 +11,10 @@
 namespace vash {
 
 enum class Aspect { Etire, Ajuste };  // "stretch": the design fills the screen; "fit": 4:3 kept
+// The drawing size: "native" draws at the screen's size; "design" draws the 1024 x 768 frame and
+// scales it to the screen in one pass; "auto" chooses "design" on a software renderer larger
+// than the design, "native" elsewhere.
+enum class Rendu { Auto, Natif, Dessin };
 
 struct Reglages {
   bool pleinEcran = true;
@@ -21,8 +25,12 @@ struct Reglages {
   int volumeMusique = 70;
   bool muetSansFocus = false;
   std::optional<Langue> langue;  // none: the system's ("auto")
+  Rendu rendu = Rendu::Auto;
   bool operator==(const Reglages&) const = default;
 };
+
+// The value of `render` in the file.
+const char* CodeRendu(Rendu r);
 
 // Reads the file; a missing file gives the defaults, a bad value is reported on `erreurs` and
 // replaced by its default.

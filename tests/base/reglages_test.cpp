@@ -36,19 +36,21 @@ TEST_F(ReglagesTest, AMissingFileGivesTheDefaultsOfTheGame) {
   EXPECT_EQ(r.volumeVoix, 100);
   EXPECT_EQ(r.volumeMusique, 70);
   EXPECT_FALSE(r.muetSansFocus);
+  EXPECT_EQ(r.rendu, Rendu::Auto);
   EXPECT_EQ(erreurs.str(), "");
 }
 
 TEST_F(ReglagesTest, GoodValuesAreReadAndBadOnesReportedAndReplaced) {
   Ecrit(
       "fullscreen = false\naspect = fit\nvolume_music = 40\nmute_when_unfocused = yes\n"
-      "volume_world = 250\nvolume_voices = loud\naspect2 = x\n");
+      "volume_world = 250\nvolume_voices = loud\naspect2 = x\nrender = design\n");
   std::ostringstream erreurs;
   const Reglages r = LitReglages(fichier, erreurs);
   EXPECT_FALSE(r.pleinEcran);
   EXPECT_EQ(r.aspect, Aspect::Ajuste);
   EXPECT_EQ(r.volumeMusique, 40);
   EXPECT_TRUE(r.muetSansFocus);
+  EXPECT_EQ(r.rendu, Rendu::Dessin);
   EXPECT_EQ(r.volumeMonde, 100);
   EXPECT_EQ(r.volumeVoix, 100);
   const std::string e = erreurs.str();
@@ -80,6 +82,7 @@ TEST_F(ReglagesTest, WrittenSettingsReadBackTheSame) {
   r.aspect = Aspect::Ajuste;
   r.volumeVoix = 0;
   r.langue = Langue::Anglais;
+  r.rendu = Rendu::Natif;
   ASSERT_TRUE(EcritReglages(fichier, r));
   std::ostringstream erreurs;
   EXPECT_EQ(LitReglages(fichier, erreurs), r);
