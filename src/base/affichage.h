@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/langue.h"
+#include "base/reglages.h"
 
 namespace vash {
 
@@ -118,6 +119,11 @@ class Affichage {
     return false;
   }
   virtual bool PleinEcran() const { return false; }
+  // The drawing size asked for, taken at the next set-up (InitGraphique).
+  virtual void ChoisitRendu(Rendu rendu) { (void)rendu; }
+  // The drawing size in force: the 1024 x 768 frame scaled to the screen ("design"), else the
+  // screen's own size ("native").
+  virtual bool RenduDessin() const { return false; }
   // Where the game's screen starts inside the window (bars around a 4:3 picture).
   virtual int DecalageX() const { return 0; }
   virtual int DecalageY() const { return 0; }

@@ -49,6 +49,11 @@ struct EtatPartie {
   Long frame = 0;                    // frames run since the start (control mode)
   bool focusPerduDemarrage = false;  // lost while setting up: the game starts held
   bool musiqueTenue = false;         // the music was stopped while the game is held
+  // The settings screen: while it is open the game is held and the screen alone runs.
+  struct {
+    bool ouvert = false;
+    int choisi = 0;  // the control the keyboard is on
+  } ecranReglages;
 };
 
 // Where the game reads its data and writes its saves, and the player's settings.

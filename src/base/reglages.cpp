@@ -37,8 +37,8 @@ bool LitVolume(std::string_view v, int& volume) {
 }
 
 bool LitAspect(std::string_view v, Aspect& a) {
-  if (v == "stretch") return a = Aspect::Etire, true;
-  if (v == "fit") return a = Aspect::Ajuste, true;
+  for (const Aspect x : {Aspect::Etire, Aspect::Ajuste})
+    if (v == CodeAspect(x)) return a = x, true;
   return false;
 }
 
@@ -86,6 +86,14 @@ int Gestionnaire(void* user, const char* section, const char* nom, const char* v
 
 }  // namespace
 
+const char* CodeAspect(Aspect a) {
+  return a == Aspect::Ajuste ? "fit" : "stretch";
+}
+
+const char* CodeLangueReglee(std::optional<Langue> l) {
+  return l ? CodeLangue(*l) : "auto";
+}
+
 const char* CodeRendu(Rendu r) {
   switch (r) {
     case Rendu::Natif:
@@ -115,13 +123,13 @@ bool EcritReglages(const std::string& fichier, const Reglages& r) {
   std::ostringstream f;
   f << "# Vashmire settings\n"
     << "fullscreen = " << (r.pleinEcran ? "true" : "false") << "\n"
-    << "aspect = " << (r.aspect == Aspect::Ajuste ? "fit" : "stretch") << "\n"
+    << "aspect = " << CodeAspect(r.aspect) << "\n"
     << "volume_interface = " << r.volumeInterface << "\n"
     << "volume_world = " << r.volumeMonde << "\n"
     << "volume_voices = " << r.volumeVoix << "\n"
     << "volume_music = " << r.volumeMusique << "\n"
     << "mute_when_unfocused = " << (r.muetSansFocus ? "true" : "false") << "\n"
-    << "language = " << (r.langue ? CodeLangue(*r.langue) : "auto") << "\n"
+    << "language = " << CodeLangueReglee(r.langue) << "\n"
     << "render = " << CodeRendu(r.rendu) << "\n";
   return EcritFichierSur(fichier, f.str());
 }

@@ -29,8 +29,10 @@ struct Reglages {
   bool operator==(const Reglages&) const = default;
 };
 
-// The value of `render` in the file.
+// The values of `aspect`, `render` and `language` in the file.
+const char* CodeAspect(Aspect a);
 const char* CodeRendu(Rendu r);
+const char* CodeLangueReglee(std::optional<Langue> l);
 
 // Reads the file; a missing file gives the defaults, a bad value is reported on `erreurs` and
 // replaced by its default.

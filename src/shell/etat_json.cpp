@@ -89,6 +89,21 @@ json PersonnageJson(const Personnages& p) {
           {"ataque_courage", p.ataque_courage}};
 }
 
+json ReglagesJson(const Jeu& jeu) {
+  const Reglages& r = jeu.reglages;
+  return {{"ouvert", jeu.ecranReglages.ouvert},
+          {"fullscreen", r.pleinEcran},
+          {"aspect", CodeAspect(r.aspect)},
+          {"volume_interface", r.volumeInterface},
+          {"volume_world", r.volumeMonde},
+          {"volume_voices", r.volumeVoix},
+          {"volume_music", r.volumeMusique},
+          {"mute_when_unfocused", r.muetSansFocus},
+          {"language", CodeLangueReglee(r.langue)},
+          {"render", CodeRendu(r.rendu)},
+          {"rendu", jeu.affichage->RenduDessin() ? "design" : "native"}};
+}
+
 bool SalleValide(const Jeu& jeu) {
   const EtatJoueur& j = jeu.joueur;
   return j.zoneCourante >= 1 && j.zoneCourante <= NB_ZONES && j.salleX >= 0 && j.salleX <= 5 &&
@@ -150,6 +165,7 @@ json EtatJson(Jeu& jeu) {
               {"pleinEcran", jeu.affichage->PleinEcran()},
               {"decalageX", jeu.affichage->DecalageX()},
               {"decalageY", jeu.affichage->DecalageY()}}},
+            {"reglages", ReglagesJson(jeu)},
             {"sons", jeu.sonsRecents}};
   jeu.sonsRecents.clear();
   return r;
