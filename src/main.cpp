@@ -127,6 +127,7 @@ int Lance(int argc, char** argv) {
   d.chemins = Chemins(o.donnees, o.sauvegardes);
   d.reglages = vash::LitReglages(d.chemins.reglages, std::cerr);
   d.langue = ChoisitLangue(o);
+  d.langueSysteme = d.controle ? vash::Langue::Francais : vash::LangueDuSysteme();
   OuvreLesCatalogues(o);
   if (!pourquoi.empty()) {
     std::cerr << "vashmire: "

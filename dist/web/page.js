@@ -27,8 +27,10 @@
 
   const langueDemandee = codeLangue(parametres.get('lang'));
   const preferences = navigator.languages || (navigator.language ? [navigator.language] : []);
+  const langueDuNavigateur = langueDesPreferences(preferences);
   // The control mode is French unless told, so that its answers never depend on the browser.
-  const langue = langueDemandee || (controle ? 'fr' : langueDesPreferences(preferences));
+  // The language the player chose in the game's settings comes in once they are read back.
+  let langue = langueDemandee || (controle ? 'fr' : langueDuNavigateur);
 
   const TEXTES = {
     fr: {
@@ -39,6 +41,7 @@
       pret: 'Prêt à jouer.',
       aide: 'Alt+Entrée : plein écran',
       pleinEcran: 'Plein écran (Alt+Entrée)',
+      reglages: 'Réglages (Échap)',
       sansWebgl:
         "Vous avez besoin d'un navigateur gérant WebGL 2 pour jouer. Pour le mettre à jour " +
         "rendez vous sur le site de son éditeur. S'il est à jour, vérifiez que " +
@@ -61,6 +64,7 @@
       pret: 'Ready to play.',
       aide: 'Alt+Enter: full screen',
       pleinEcran: 'Full screen (Alt+Enter)',
+      reglages: 'Settings (Esc)',
       sansWebgl:
         'You need a browser with WebGL 2 to play. To update it, go to the website of its ' +
         'maker. If it is up to date, check that hardware acceleration is turned on in its ' +
@@ -74,7 +78,7 @@
       fin: 'The game is over. “Play” starts another one.',
     },
   };
-  const t = TEXTES[langue];
+  let t = TEXTES[langue];
 
   const $ = (id) => document.getElementById(id);
   const scene = $('scene');
@@ -87,19 +91,27 @@
   const jouer = $('jouer');
   const imageJouer = $('image-jouer');
   const pleinEcran = $('plein-ecran');
+  const boutonReglages = $('reglages');
 
-  document.documentElement.lang = langue;
   if (controle) document.body.classList.add('controle');
-  // The button's word is in its picture, one per language; a plain button when it is missing.
-  imageJouer.alt = t.jouer;
   imageJouer.addEventListener('error', () => {
     jouer.textContent = t.jouer;
   });
-  imageJouer.src = (langue === 'fr' ? '' : langue + '/') + 'lanceur/jouer1.bmp';
-  $('aide').textContent = t.aide;
-  pleinEcran.title = t.pleinEcran;
-  pleinEcran.setAttribute('aria-label', t.pleinEcran);
-  statut.textContent = t.chargement;
+  // The page's own words, in `langue`.
+  function ecritTextes() {
+    t = TEXTES[langue];
+    document.documentElement.lang = langue;
+    // The button's word is in its picture, one per language; a plain button when it is missing.
+    imageJouer.alt = t.jouer;
+    imageJouer.src = (langue === 'fr' ? '' : langue + '/') + 'lanceur/jouer1.bmp';
+    $('aide').textContent = t.aide;
+    pleinEcran.title = t.pleinEcran;
+    pleinEcran.setAttribute('aria-label', t.pleinEcran);
+    boutonReglages.title = t.reglages;
+    boutonReglages.setAttribute('aria-label', t.reglages);
+    statut.textContent = t.chargement;
+  }
+  ecritTextes();
 
   // --- What the tests (and a curious player's console) see of the game.
 
@@ -162,12 +174,13 @@
   // contents itself, counting the bytes and inflating them as they come, and hands them to the
   // loaders (getPreloadedPackage); the module is compiled while it downloads.
 
-  // All but the voices, and the voices of the page's language only.
-  const PAQUETS = ['donnees.data', `voix-${langue}.data`];
+  // All but the voices, and the voices of the game's language only (another language's come
+  // when the player chooses it in the game).
+  let PAQUETS = [];
   const MODULE = 'vashmire.wasm.gz';
 
   // Each file's bytes received and announced; null until its answer has come.
-  const telechargements = Object.fromEntries([...PAQUETS, MODULE].map((n) => [n, null]));
+  const telechargements = {};
   let telechargementFini = false;
   const paquetsRecus = {};
 
@@ -276,9 +289,84 @@
     });
   }
 
+  // The language of the settings the game wrote in the browser (emscripten's IDBFS keeps each
+  // file under its path), read before the voices are chosen; nothing when there is none.
+  function lisLangueReglee() {
+    return new Promise((resoud) => {
+      let ouverture;
+      try {
+        ouverture = indexedDB.open('/sauvegardes');
+      } catch (e) {
+        resoud();
+        return;
+      }
+      // No saves yet: the game makes the store itself.
+      ouverture.onupgradeneeded = () => ouverture.transaction.abort();
+      ouverture.onerror = () => resoud();
+      ouverture.onsuccess = () => {
+        const base = ouverture.result;
+        const fin = (contenu) => {
+          base.close();
+          const code = langueDuFichier(contenu);
+          if (code && code !== langue) {
+            langue = code;
+            ecritTextes();
+          }
+          resoud();
+        };
+        try {
+          const lecture = base
+            .transaction(['FILE_DATA'], 'readonly')
+            .objectStore('FILE_DATA')
+            .get('/sauvegardes/vashmire.ini');
+          lecture.onsuccess = () => fin(lecture.result && lecture.result.contents);
+          lecture.onerror = () => fin(null);
+        } catch (e) {
+          fin(null);
+        }
+      };
+    });
+  }
+
+  // "language = en" of a settings file's bytes; null for "auto" or none.
+  function langueDuFichier(contenu) {
+    if (!contenu) return null;
+    const m = /^\s*language\s*=\s*([a-z]+)\s*$/m.exec(new TextDecoder().decode(contenu));
+    return m ? codeLangue(m[1]) : null;
+  }
+
+  // A language chosen in the game's settings whose voices have not come yet: they come now.
+  const voixChargees = new Set();
+  function chargeVoixReglees() {
+    let contenu = null;
+    try {
+      contenu = Module.FS.readFile('/sauvegardes/vashmire.ini');
+    } catch (e) {
+      return;
+    }
+    const code = langueDuFichier(contenu) || langueDuNavigateur;
+    if (voixChargees.has(code)) return;
+    voixChargees.add(code);
+    const nom = `voix-${code}.data`;
+    telechargePaquet(nom)
+      .then(async () => chargeScript(await inflee(nom + '.js', 'text/javascript')))
+      .catch((e) => {
+        voixChargees.delete(code);
+        console.warn('vashmire: the voices could not be downloaded', e);
+      });
+  }
+
   window.Module = {
     canvas,
-    preRun: [monteSauvegardes],
+    preRun: [
+      monteSauvegardes,
+      // What the game's setting "the system's language" stands for in a page.
+      () => {
+        Module.ENV.LANGUAGE = langueDuNavigateur;
+      },
+    ],
+    // The game has written a file of the saves folder (the settings among them).
+    vashEcrit: () => chargeVoixReglees(),
     print: (texte) => console.log(texte),
     printErr: (texte) => {
       derniereErreur = texte;
@@ -343,6 +431,7 @@
     lanceur.hidden = true;
     canvas.hidden = false;
     pleinEcran.hidden = controle;
+    boutonReglages.hidden = controle;
     canvas.focus();
     const args = ['--lang', langue];
     if (controle) args.unshift('--control');
@@ -412,6 +501,10 @@
     basculePleinEcran();
     if (demarre) canvas.focus();
   });
+  boutonReglages.addEventListener('click', () => {
+    Module.ccall('vash_reglages', null, [], []);
+    canvas.focus();
+  });
   document.addEventListener('fullscreenchange', () => {
     if (demarre && !fini && !echoue) canvas.focus();
   });
@@ -467,6 +560,9 @@
   }
   // The launcher's pictures first: on a slow line they would wait behind the game.
   function commence() {
+    PAQUETS = ['donnees.data', `voix-${langue}.data`];
+    for (const nom of [...PAQUETS, MODULE]) telechargements[nom] = null;
+    voixChargees.add(langue);
     moduleCompile = compileModule();
     moduleCompile.catch(echecChargement);
     Promise.all(PAQUETS.map(telechargePaquet))
@@ -485,5 +581,6 @@
     if (document.readyState === 'complete') resoud();
     else window.addEventListener('load', resoud, { once: true });
   });
-  Promise.all([fond, pageChargee]).then(commence);
+  const reglages = langueDemandee || controle ? Promise.resolve() : lisLangueReglee();
+  Promise.all([fond, pageChargee, reglages]).then(commence);
 })();

@@ -119,6 +119,8 @@ class Affichage {
     return false;
   }
   virtual bool PleinEcran() const { return false; }
+  // The 4:3 design kept with bars around it (aspect "fit"), else stretched, from the next set-up.
+  virtual void Ajuste(bool ajuste) { (void)ajuste; }
   // The drawing size asked for, taken at the next set-up (InitGraphique).
   virtual void ChoisitRendu(Rendu rendu) { (void)rendu; }
   // The drawing size in force: the 1024 x 768 frame scaled to the screen ("design"), else the

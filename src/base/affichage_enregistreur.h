@@ -79,6 +79,13 @@ class AffichageEnregistreur : public Affichage {
   void DrawPrimitive(const QuadTL& q) override { Enregistre(q); }
   void DrawPrimitive(const QuadL& q) override { Enregistre(q); }
   bool Capture(const std::string&) override { return false; }
+  bool ChoisitPleinEcran(bool p) override {
+    plein = p;
+    return true;
+  }
+  bool PleinEcran() const override { return plein; }
+  void Ajuste(bool a) override { ajuste = a; }
+  void ChoisitRendu(Rendu r) override { rendu = r; }
 
   struct Essai {
     int largeur, hauteur, profondeur;
@@ -108,6 +115,8 @@ class AffichageEnregistreur : public Affichage {
   std::map<uint32_t, Texture> surDevice;  // by handle: the pixels last uploaded
   int images = 0;
   int dessinsAvantFin = -1;  // the draws made before the last EndScene
+  bool plein = false, ajuste = false;
+  Rendu rendu = Rendu::Auto;
 
  private:
   template <class Q>

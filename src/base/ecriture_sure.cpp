@@ -26,6 +26,7 @@
 // transaction (the file there is the old one or the new one, whole). A store asked while one
 // runs follows it.
 EM_JS(void, StockeDansLeNavigateur, (), {
+  if (Module.vashEcrit) Module.vashEcrit();
   if (Module.vashStockage) {
     Module.vashStockage.encore = true;
     return;

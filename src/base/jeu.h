@@ -50,9 +50,12 @@ struct EtatPartie {
   bool focusPerduDemarrage = false;  // lost while setting up: the game starts held
   bool musiqueTenue = false;         // the music was stopped while the game is held
   // The settings screen: while it is open the game is held and the screen alone runs.
-  struct {
+  struct EtatEcranReglages {
     bool ouvert = false;
-    int choisi = 0;  // the control the keyboard is on
+    int choisi = 0;    // the control the keyboard and the light are on
+    int survole = -1;  // the control under the pointer; -1: none
+    std::array<double, 11> eclats{};
+    double temps = 0;  // the clock at the screen's last frame
   } ecranReglages;
 };
 
@@ -63,6 +66,7 @@ struct Chemins {
   std::string dossierCaptures = "screenshots";
   std::string fichierReglages;  // empty: the settings are never written
   Reglages reglages;
+  Langue langueSysteme = Langue::Francais;  // the language the setting "auto" stands for
   // Microseconds of pause in every 64 KiB of a save being written: only the tests that cut the
   // power in the middle of a save set it (VASH_ESSAI_ECRITURE_LENTE, read in control mode).
   int pauseEcritureEssai = 0;

@@ -62,7 +62,7 @@ class GlAffichage : public Affichage {
   // Frames are presented as fast as they come (the control mode drives time itself).
   void SansCadence() { cadence_ = false; }
   // The 1024 x 768 design keeps its 4:3 shape, as large as fits, with black bars around.
-  void Ajuste(bool ajuste) { ajuste_ = ajuste; }
+  void Ajuste(bool ajuste) override { ajuste_ = ajuste; }
 
   ModeAffichage ModeBureau() override;
   bool CreeEcran(int largeur, int hauteur, int profondeur, bool changeMode) override;

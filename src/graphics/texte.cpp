@@ -53,8 +53,30 @@ std::vector<std::string_view> RangeesDuTexte(std::string_view texte, size_t colo
   return mots.size() <= std::max(place, lettres.size()) ? mots : lettres;
 }
 
-void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
-                const std::string& texte, Integer colonnesMax, Integer lignesMax) {
+namespace {
+
+void Lettre(Jeu& jeu, double x, double y, Integer numeroTexture, Integer largeurCase,
+            Integer hauteurCase, Integer colonnes, Integer code, bool additif, uint32_t teinte) {
+  Affichage& a = *jeu.affichage;
+  if (additif) {
+    a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
+    a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
+    a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
+  }
+  const float n = float(colonnes);
+  const float rangee = std::floor(float(code) / n);
+  const float gauche = float(code) / n - rangee;
+  const float haut = rangee / n;
+  const float X = float(Arrondi(x));
+  const float Y = float(Arrondi(y));
+  a.SetTexture(jeu.textures[size_t(numeroTexture)].get());
+  a.DrawPrimitive(Quad(X, Y, X + largeurCase, Y + hauteurCase, teinte, 0, gauche, haut,
+                       gauche + 1 / n, haut + 1 / n));
+  a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+}
+
+void Ecrit(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
+           const std::string& texte, Integer colonnesMax, Integer lignesMax, uint32_t teinte) {
   const double px = Arrondi(x * jeu.echelleX);
   const double py = Arrondi(y * jeu.echelleY);
   const auto lc = Integer(Arrondi(largeurCase * jeu.echelleX));
@@ -67,29 +89,28 @@ void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hau
                       : RangeesDuTexte(texte, size_t(colonnesMax) + 1, std::min(lignes, vues));
   for (size_t i = 0; i < rangees.size() && i < lignes; ++i) {
     for (size_t j = 0; j < rangees[i].size(); ++j)
-      AfficheLettre(jeu, px + double(j) * lc, py + double(i) * hc, TEXTURE_POLICE, lc, hc, 16,
-                    Integer(uint8_t(rangees[i][j])), 1);
+      Lettre(jeu, px + double(j) * lc, py + double(i) * hc, TEXTURE_POLICE, lc, hc, 16,
+             Integer(uint8_t(rangees[i][j])), true, teinte);
   }
+}
+
+}  // namespace
+
+void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
+                const std::string& texte, Integer colonnesMax, Integer lignesMax) {
+  Ecrit(jeu, x, y, largeurCase, hauteurCase, texte, colonnesMax, lignesMax,
+        Gris(jeu.luminositeTexte));
+}
+
+void EcritTexteEclaire(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
+                       const std::string& texte, double eclat) {
+  Ecrit(jeu, x, y, largeurCase, hauteurCase, texte, -1, -1, Gris(eclat));
 }
 
 void AfficheLettre(Jeu& jeu, double x, double y, Integer numeroTexture, Integer largeurCase,
                    Integer hauteurCase, Integer colonnes, Integer code, Integer additif) {
-  Affichage& a = *jeu.affichage;
-  if (additif == 1) {
-    a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
-    a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
-    a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
-  }
-  const float n = float(colonnes);
-  const float rangee = std::floor(float(code) / n);
-  const float gauche = float(code) / n - rangee;
-  const float haut = rangee / n;
-  const float X = float(Arrondi(x));
-  const float Y = float(Arrondi(y));
-  a.SetTexture(jeu.textures[size_t(numeroTexture)].get());
-  a.DrawPrimitive(Quad(X, Y, X + largeurCase, Y + hauteurCase, Gris(jeu.luminositeTexte), 0, gauche,
-                       haut, gauche + 1 / n, haut + 1 / n));
-  a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
+  Lettre(jeu, x, y, numeroTexture, largeurCase, hauteurCase, colonnes, code, additif == 1,
+         Gris(jeu.luminositeTexte));
 }
 
 }  // namespace vash

@@ -21,6 +21,9 @@ std::vector<std::string_view> RangeesDuTexte(std::string_view texte, size_t colo
 // limit), its words kept whole where the rows on the screen allow it (RangeesDuTexte).
 void EcritTexte(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
                 const std::string& texte, Integer colonnesMax, Integer lignesMax);
+// One row of text at its own brightness (0..1), as the settings screen lights its controls.
+void EcritTexteEclaire(Jeu& jeu, Integer x, Integer y, Integer largeurCase, Integer hauteurCase,
+                       const std::string& texte, double eclat);
 void AfficheLettre(Jeu& jeu, double x, double y, Integer numeroTexture, Integer largeurCase,
                    Integer hauteurCase, Integer colonnes, Integer code, Integer additif);
 

@@ -19,9 +19,11 @@
 #include "menus/actions.h"
 #include "menus/construit_actions.h"
 #include "menus/cree_menus.h"
+#include "screen/ecran_reglages.h"
 #include "screen/hud.h"
 #include "screen/vue.h"
 #include "shell/evenements.h"
+#include "shell/reglages_jeu.h"
 #include "sound/musique.h"
 #include "sound/son.h"
 #include "world/nouvelle_partie.h"
@@ -63,6 +65,20 @@ void DebuteImage(Jeu& jeu) {
     if (!jeu.jeuEnCours) return;
     jeu.fenetre->AttendEvenement(jeu);
   }
+}
+
+// A frame of the settings screen over the held game: the music loops on, the game's clock and
+// its state stand still.
+void ImageReglages(Jeu& jeu) {
+  BoucleMusique(*jeu.musique);
+  const double maintenant = Temps(jeu);
+  GereReglages(jeu, std::max(0.0, maintenant - std::exchange(jeu.ecranReglages.temps, maintenant)));
+  DebuteImage(jeu);
+  AfficheReglages(jeu, jeu.ecranReglages.eclats);
+  FinScene(jeu);
+  if (!MontreImage(jeu)) RetrouveAffichage(jeu);
+  ++jeu.frame;
+  jeu.fenetre->TraiteEvenements(jeu);
 }
 
 }  // namespace
@@ -110,6 +126,7 @@ bool DemarreJeu(Jeu& jeu) {
 }
 
 void UneImage(Jeu& jeu) {
+  if (jeu.ecranReglages.ouvert) return ImageReglages(jeu);
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
   jeu.deltaTemps = std::max(0.0, maintenant - jeu.tempsPrecedent);

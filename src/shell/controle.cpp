@@ -155,14 +155,11 @@ const ModeControle::Commande ModeControle::COMMANDES[] = {
          EvenementFocusPerdu(m.jeu_);
        return Ok();
      }},
-    {"key", 1, 1, false, "key takes f12 or alt+enter",
+    {"key", 1, 1, false, "key takes f12, alt+enter, escape, up, down, left, right or enter",
      [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
-       if (a.mots[0] == "f12")
-         EvenementTouche(m.jeu_, Touche::Capture);
-       else if (a.mots[0] == "alt+enter")
-         EvenementTouche(m.jeu_, Touche::PleinEcran);
-       else
-         return std::nullopt;
+       const std::optional<Touche> t = ToucheDuNom(a.mots[0]);
+       if (!t) return std::nullopt;
+       EvenementTouche(m.jeu_, *t);
        return Ok();
      }},
     {"state", 0, 0, false, "state takes no argument",

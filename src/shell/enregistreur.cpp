@@ -55,7 +55,7 @@ void Enregistreur::Focus(bool gagne) {
 }
 
 void Enregistreur::Appuie(Touche t) {
-  Ligne(t == Touche::Capture ? "key f12" : "key alt+enter");
+  Ligne(std::string("key ") + NomTouche(t));
 }
 
 void Enregistreur::Ferme(Jeu& jeu) {

@@ -19,6 +19,7 @@ struct Depart {
   ChoixChemins chemins;
   Reglages reglages;
   Langue langue = Langue::Francais;
+  Langue langueSysteme = Langue::Francais;  // what the language setting "auto" stands for
   bool fenetre = false;      // --windowed
   bool pleinEcran = false;   // --fullscreen
   bool sansLanceur = false;  // --skip-launcher

@@ -9,6 +9,32 @@
 
 namespace vash {
 
+namespace {
+
+std::optional<Touche> ToucheDeSdl(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_F12:
+      return Touche::Capture;
+    case SDLK_ESCAPE:
+      return Touche::Reglages;
+    case SDLK_UP:
+      return Touche::Haut;
+    case SDLK_DOWN:
+      return Touche::Bas;
+    case SDLK_LEFT:
+      return Touche::Gauche;
+    case SDLK_RIGHT:
+      return Touche::Droite;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Touche::Entree;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 SdlFenetre::SdlFenetre(bool fenetre, const std::string& dossierIcone) {
   Uint32 drapeaux = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!fenetre) drapeaux |= SDL_WINDOW_BORDERLESS;
@@ -54,11 +80,15 @@ void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
       const SDL_Keycode k = e.key.keysym.sym;
-      if (k == SDLK_F12) Appuie(jeu, Touche::Capture);
+      const bool entree = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+      const bool alt = e.key.keysym.mod & KMOD_ALT;
       // In a page, the page itself takes Alt+Enter: a browser goes full screen only inside the
       // key's own event.
-      if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) && !PAGE_WEB)
-        Appuie(jeu, Touche::PleinEcran);
+      if (entree && alt) {
+        if (!PAGE_WEB) Appuie(jeu, Touche::PleinEcran);
+        break;
+      }
+      if (const std::optional<Touche> t = ToucheDeSdl(k)) Appuie(jeu, *t);
       break;
     }
     case SDL_QUIT:

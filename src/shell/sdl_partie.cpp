@@ -40,6 +40,7 @@ std::unique_ptr<Jeu> NouveauJeu(const Depart& d) {
   jeu->fichierReglages = d.chemins.reglages;
   jeu->reglages = d.reglages;
   jeu->langue = d.langue;
+  jeu->langueSysteme = d.langueSysteme;
   return jeu;
 }
 
@@ -80,6 +81,7 @@ std::unique_ptr<Partie> PreparePartie(const Depart& d, bool fenetre1024, std::is
   if (!p->fenetre.Valide()) return nullptr;
   Jeu& j = *p->jeu;
   p->affichage.Ajuste(j.reglages.aspect == Aspect::Ajuste);
+  p->affichage.ChoisitRendu(j.reglages.rendu);
   j.alea = &p->alea;
   j.affichage = &p->affichage;
   j.audio = &p->audio;

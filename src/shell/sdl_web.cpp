@@ -17,6 +17,7 @@
 #include "shell/evenements.h"
 #include "shell/sdl_demarrage.h"
 #include "shell/sdl_partie.h"
+#include "shell/touches.h"
 
 namespace vash {
 
@@ -100,6 +101,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vash_commande(const char* ligne) {
   p.reponse = controle.Execute(ligne ? ligne : "");
   if (controle.Termine() || !p.partie->jeu->jeuEnCours) vash::Termine(p);
   return p.reponse.c_str();
+}
+
+// The page's gear button: the settings screen opened or closed, as Esc does.
+extern "C" EMSCRIPTEN_KEEPALIVE void vash_reglages() {
+  vash::PartieDansLaPage& p = vash::Page();
+  if (p.partie) vash::EvenementTouche(*p.partie->jeu, vash::Touche::Reglages);
 }
 
 // The game's state as the control mode's `state` answers it, for the page's tests.

@@ -25,7 +25,7 @@ constexpr const char* ERREUR_STEP =
     R"({"error":"step takes a frame count and a duration in seconds","ok":false})";
 constexpr const char* ERREUR_MOUSE = R"({"error":"mouse takes two coordinates","ok":false})";
 constexpr const char* ERREUR_FOCUS = R"({"error":"focus takes 0 or 1","ok":false})";
-constexpr const char* ERREUR_KEY = R"({"error":"key takes f12 or alt+enter","ok":false})";
+constexpr const char* ERREUR_KEY = R"({"error":"key takes f12, alt+enter, escape, up, down, left, right or enter","ok":false})";
 
 TEST_F(Controle, EachCommandTakesItsArgumentsAndRefusesOthers) {
   const struct {

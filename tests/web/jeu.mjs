@@ -144,3 +144,41 @@ export class JeuSurPage {
     return { etat: e, salles };
   }
 }
+
+// Until the browser's IndexedDB holds the file as the game's file system has it: the game
+// writes its saves back to the browser after each change.
+export function attendsPersistance(page, chemin) {
+  return page.evaluate(async (chemin) => {
+    // The file as the browser keeps it; null while there is no such base, store or file.
+    const lisBase = () =>
+      new Promise((resoud) => {
+        const demande = indexedDB.open('/sauvegardes');
+        demande.onupgradeneeded = () => demande.transaction.abort(); // no base: make none
+        demande.onerror = () => resoud(null);
+        demande.onsuccess = () => {
+          const base = demande.result;
+          try {
+            const lecture = base
+              .transaction('FILE_DATA', 'readonly')
+              .objectStore('FILE_DATA')
+              .get(chemin);
+            lecture.onsuccess = () => resoud(lecture.result ? lecture.result.contents : null);
+            lecture.onerror = () => resoud(null);
+          } catch {
+            resoud(null);
+          } finally {
+            base.close();
+          }
+        };
+      });
+    const attendu = window.Module.FS.readFile(chemin);
+    for (let essai = 0; essai < 100; ++essai) {
+      const garde = await lisBase();
+      if (garde && garde.length === attendu.length && garde.every((o, i) => o === attendu[i])) {
+        return true;
+      }
+      await new Promise((r) => setTimeout(r, 200));
+    }
+    return false;
+  }, chemin);
+}
