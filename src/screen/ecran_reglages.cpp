@@ -90,7 +90,9 @@ void AfficheControle(Jeu& jeu, ControleReglage c, double eclat) {
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 1);
   a.SetRenderState(EtatRendu::SrcBlend, uint32_t(Melange::One));
   a.SetRenderState(EtatRendu::DestBlend, uint32_t(Melange::One));
-  if (eclat > 0) Rectangle(jeu, LIGNE_X1, haut, LIGNE_X2, haut + HAUTEUR_LIGNE, Gris(0.1 * eclat));
+  if (eclat > 0)
+    Rectangle(jeu, LIGNE_X1, haut, LIGNE_X2, haut + HAUTEUR_LIGNE,
+              CreateColorRGB(0.05 * eclat, 0.12 * eclat, 0.12 * eclat));
   if (EstVolume(c)) AfficheBarre(jeu, haut, std::stoi(ValeurReglage(jeu, c)), eclat);
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
   if (EstBouton(c)) {
@@ -196,15 +198,17 @@ void AfficheReglages(Jeu& jeu, const std::array<double, NB_CONTROLES_REGLAGES>& 
   Affichage& a = *jeu.affichage;
   a.SetTexture(nullptr);
   a.SetRenderState(EtatRendu::AlphaBlendEnable, 0);
-  Cadre(jeu, PANNEAU, Gris(0.03), Gris(0.25));
+  // The teal edge and the dark ground of the bottom band's panels.
+  Cadre(jeu, PANNEAU, CreateColorRGB(0.02, 0.035, 0.04), CreateColorRGB(0.12, 0.3, 0.3));
   const std::string titre = Traduit(jeu.langue, N_("Réglages"));
-  EcritTexteEclaire(jeu, Integer(512 - int(titre.size()) * TITRE_L / 2), TITRE_Y, TITRE_L, TITRE_H,
-                    titre, 0.8);
+  constexpr int MILIEU = (PANNEAU.x1 + PANNEAU.x2) / 2;
+  EcritTexteEclaire(jeu, Integer(MILIEU - int(titre.size()) * TITRE_L / 2), TITRE_Y, TITRE_L,
+                    TITRE_H, titre, 0.8);
   for (int i = 0; i < NB_CONTROLES_REGLAGES; ++i)
     AfficheControle(jeu, ControleReglage(i), eclats[size_t(i)]);
   const std::string aide =
       Traduit(jeu.langue, N_("Souris, ou flèches et Entrée : choisir  -  Échap : retour"));
-  EcritTexteEclaire(jeu, Integer(512 - int(aide.size()) * 3), AIDE_Y, 6, 20, aide, 0.35);
+  EcritTexteEclaire(jeu, Integer(MILIEU - int(aide.size()) * 3), AIDE_Y, 6, 20, aide, 0.35);
 }
 
 }  // namespace vash
