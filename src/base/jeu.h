@@ -57,6 +57,18 @@ struct EtatPartie {
     std::array<double, 11> eclats{};
     double temps = 0;  // the clock at the screen's last frame
   } ecranReglages;
+  // A controller's left stick (-1..1) and the pointer it moves, between the screen's pixels.
+  struct {
+    double axeX = 0, axeY = 0;
+    double x = 0, y = 0;
+  } manette;
+  // A finger on the screen: where it went down, whether it has dragged, and a tap's steps (the
+  // pointer shown hovering for a frame, then the click, then parked out of the way).
+  struct {
+    bool pose = false, glisse = false;
+    double x = 0, y = 0;
+    enum : uint8_t { Rien, Survol, Clic, Gare } etape = Rien;
+  } doigt;
 };
 
 // Where the game reads its data and writes its saves, and the player's settings.

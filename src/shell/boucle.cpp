@@ -22,7 +22,9 @@
 #include "screen/ecran_reglages.h"
 #include "screen/hud.h"
 #include "screen/vue.h"
+#include "shell/doigt.h"
 #include "shell/evenements.h"
+#include "shell/manette.h"
 #include "shell/reglages_jeu.h"
 #include "sound/musique.h"
 #include "sound/son.h"
@@ -67,12 +69,21 @@ void DebuteImage(Jeu& jeu) {
   }
 }
 
+// What a finger's tap and a controller's stick do at the start of a frame, before its click is
+// taken.
+void Mains(Jeu& jeu, double dt) {
+  AvanceDoigt(jeu);
+  PousseManette(jeu, dt);
+}
+
 // A frame of the settings screen over the held game: the music loops on, the game's clock and
 // its state stand still.
 void ImageReglages(Jeu& jeu) {
   BoucleMusique(*jeu.musique);
   const double maintenant = Temps(jeu);
-  GereReglages(jeu, std::max(0.0, maintenant - std::exchange(jeu.ecranReglages.temps, maintenant)));
+  const double dt = std::max(0.0, maintenant - std::exchange(jeu.ecranReglages.temps, maintenant));
+  Mains(jeu, dt);
+  GereReglages(jeu, dt);
   DebuteImage(jeu);
   AfficheReglages(jeu, jeu.ecranReglages.eclats);
   FinScene(jeu);
@@ -133,6 +144,7 @@ void UneImage(Jeu& jeu) {
   // Fidèle : the clock is read a second time, so the time between the two reads is lost to
   // every frame; the game's timings were tuned with it.
   jeu.tempsPrecedent = Temps(jeu);
+  Mains(jeu, jeu.deltaTemps);
   if (jeu.clicRecu) {
     jeu.clicRecu = false;
     jeu.clicEnCours = true;

@@ -13,8 +13,10 @@
 
 #include "base/jeu.h"
 #include "shell/boucle.h"
+#include "shell/doigt.h"
 #include "shell/etat_json.h"
 #include "shell/evenements.h"
+#include "shell/manette.h"
 #include "shell/touches.h"
 
 namespace vash {
@@ -160,6 +162,40 @@ const ModeControle::Commande ModeControle::COMMANDES[] = {
        const std::optional<Touche> t = ToucheDuNom(a.mots[0]);
        if (!t) return std::nullopt;
        EvenementTouche(m.jeu_, *t);
+       return Ok();
+     }},
+    {"pad", 2, 3, false, "pad takes button NAME or axis NAME VALUE",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       // A button is pressed and released; the game acts on the press.
+       if (a.mots[0] == "button" && a.mots.size() == 2) {
+         if (!NomDeBouton(a.mots[1])) return std::nullopt;
+         if (const std::optional<BoutonManette> b = BoutonDuNom(a.mots[1]))
+           EvenementBouton(m.jeu_, *b);
+         return Ok();
+       }
+       double v = 0;
+       if (a.mots[0] != "axis" || a.mots.size() != 3 || !NomDAxe(a.mots[1]) || !a.Nombre(2, v) ||
+           std::fabs(v) > 1)
+         return std::nullopt;
+       if (const std::optional<AxeManette> axe = AxeDuNom(a.mots[1])) EvenementAxe(m.jeu_, *axe, v);
+       return Ok();
+     }},
+    {"touch", 1, 3, false, "touch takes down X Y, move X Y or up",
+     [](ModeControle& m, const Arguments& a) -> std::optional<std::string> {
+       if (a.mots[0] == "up" && a.mots.size() == 1) {
+         EvenementDoigtLeve(m.jeu_);
+         return Ok();
+       }
+       double x = 0, y = 0;
+       if (a.mots.size() != 3 || !a.Nombre(1, x) || !a.Nombre(2, y) || std::fabs(x) > 1e6 ||
+           std::fabs(y) > 1e6)
+         return std::nullopt;
+       if (a.mots[0] == "down")
+         EvenementDoigtPose(m.jeu_, x, y);
+       else if (a.mots[0] == "move")
+         EvenementDoigtBouge(m.jeu_, x, y);
+       else
+         return std::nullopt;
        return Ok();
      }},
     {"state", 0, 0, false, "state takes no argument",

@@ -58,6 +58,22 @@ void Enregistreur::Appuie(Touche t) {
   Ligne(std::string("key ") + NomTouche(t));
 }
 
+void Enregistreur::Bouton(const char* nom) {
+  Ligne(std::string("pad button ") + nom);
+}
+
+void Enregistreur::Axe(const char* nom, double valeur) {
+  Ligne(std::string("pad axis ") + nom + " " + Nombre(valeur));
+}
+
+void Enregistreur::Doigt(const char* quoi, double x, double y) {
+  Ligne(std::string("touch ") + quoi + " " + Nombre(x) + " " + Nombre(y));
+}
+
+void Enregistreur::DoigtLeve() {
+  Ligne("touch up");
+}
+
 void Enregistreur::Ferme(Jeu& jeu) {
   Ligne("# expected state: " +
         EtatJson(jeu).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -40,6 +40,11 @@ class Enregistreur {
   void Clic();
   void Focus(bool gagne);
   void Appuie(Touche t);
+  // A controller's button or stick, a finger, by SDL's names ("a", "leftx"; "down", "move").
+  void Bouton(const char* nom);
+  void Axe(const char* nom, double valeur);
+  void Doigt(const char* quoi, double x, double y);
+  void DoigtLeve();
   // The player closes the window: the state reached is written, then the end.
   void Ferme(Jeu& jeu);
 

@@ -58,6 +58,7 @@ SdlFenetre::~SdlFenetre() {
 }
 
 void SdlFenetre::Traite(Jeu& jeu, const SDL_Event& e) {
+  if (mains_.Traite(jeu, e, fenetre_, enregistreur_)) return;
   switch (e.type) {
     case SDL_MOUSEMOTION: {
       // The screen is drawn in drawable pixels, which a high-density display makes more

@@ -8,6 +8,7 @@
 
 #include "base/plateforme.h"
 #include "shell/enregistreur.h"
+#include "shell/sdl_mains.h"
 
 namespace vash {
 
@@ -49,6 +50,7 @@ class SdlFenetre : public Fenetre {
   std::function<void()> quandMontree_;
   Enregistreur* enregistreur_ = nullptr;
   bool fermeture_ = false;  // closed during the set-up
+  SdlMains mains_;
 };
 
 }  // namespace vash

@@ -225,9 +225,19 @@ bool MontreFenetreLanceur(int numero, const std::string& dossierDonnees, Langue 
   };
   dessine();
   bool choix = false, fini = false;
+  // A controller in hand presses the button with A or Start.
+  std::vector<SDL_GameController*> manettes;
   SDL_Event e;
   while (!fini && SDL_WaitEvent(&e)) {
     switch (e.type) {
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* m = SDL_GameControllerOpen(e.cdevice.which)) manettes.push_back(m);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A ||
+            e.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+          choix = fini = true;
+        break;
       case SDL_QUIT:
         fini = true;
         break;
@@ -244,6 +254,7 @@ bool MontreFenetreLanceur(int numero, const std::string& dossierDonnees, Langue 
         break;
     }
   }
+  for (SDL_GameController* m : manettes) SDL_GameControllerClose(m);
   if (rendu) SDL_DestroyRenderer(rendu);
   SDL_DestroyWindow(fenetre);
   return choix;

@@ -56,10 +56,15 @@ Partie::Partie(const Depart& d, bool fenetre1024)
 bool DemarreSdl(const Depart& d) {
   const std::string sansEcran = TraduitUtf8(d.langue, SANS_ECRAN);
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A finger is taken as a finger (shell/doigt), not as the mouse SDL would make of it.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::cerr << "vashmire: " << sansEcran << " (" << SDL_GetError() << ").\n";
     return false;
   }
+  // Without controllers the game is played with the mouse as ever.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "vashmire: no game controllers (" << SDL_GetError() << ")\n";
   if (!d.controle && SansEcran()) {
     std::cerr << "vashmire: " << sansEcran << ".\n";
     SDL_Quit();
