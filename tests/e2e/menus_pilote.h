@@ -20,17 +20,23 @@ inline bool Propose(const nlohmann::json& etat, const std::string& texte) {
   return false;
 }
 
+// How a walk clicks a place: with the mouse, or with a controller's D-pad and A.
+using Clique = void (*)(Binaire& jeu, const ecran::Cible& c);
+inline void ClicSouris(Binaire& jeu, const ecran::Cible& c) {
+  jeu.Clic(c);
+}
+
 // Scrolls the action panel until the line shows, then clicks it; false when it never shows.
-inline bool ClicLigne(Binaire& jeu, const std::string& texte) {
+inline bool ClicLigne(Binaire& jeu, const std::string& texte, Clique clic = ClicSouris) {
   for (int essai = 0; essai < 12; ++essai) {
     jeu.Pas(1);  // the lines shown are those of the list as the last frame began
     const nlohmann::json lignes = jeu.Etat()["lignes"];
     for (int k = 0; k < 4; ++k) {
       if (lignes[size_t(k)] != texte) continue;
-      jeu.Clic(ecran::Ligne(k));
+      clic(jeu, ecran::Ligne(k));
       return true;
     }
-    jeu.Clic(ecran::DEFILE_BAS);
+    clic(jeu, ecran::DEFILE_BAS);
   }
   return false;
 }
@@ -68,7 +74,7 @@ class Parcours {
 
 // Walks the current zone until a character stops the player or a room with an elevator to
 // `ascenseur` is reached. Returns the state at that moment.
-inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
+inline nlohmann::json Explore(Binaire& jeu, int ascenseur, Clique clic = ClicSouris) {
   nlohmann::json e = jeu.AttendTransition();
   Parcours parcours;
   for (int pas = 0; pas < 80; ++pas) {
@@ -76,7 +82,7 @@ inline nlohmann::json Explore(Binaire& jeu, int ascenseur) {
     if (e["modeJeu"] == 4 || e["salle"]["ascenseur"] == ascenseur) return e;
     const int d = parcours.Suivante(e);
     if (d < 0) return e;
-    jeu.Clic(ecran::FLECHES[d].cible);
+    clic(jeu, ecran::FLECHES[d].cible);
     e = jeu.AttendTransition();
   }
   return e;
