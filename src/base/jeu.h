@@ -21,6 +21,9 @@
 
 namespace vash {
 
+// A tap's steps: the pointer shown hovering for a frame, then the click, then parked.
+enum class EtapeDoigt : uint8_t { Rien, Survol, Clic, Gare };
+
 // The game shell's variables (the player, the mode, the transition, the frame's clock, the
 // pointer, the flash and the message line).
 struct EtatPartie {
@@ -62,12 +65,11 @@ struct EtatPartie {
     double axeX = 0, axeY = 0;
     double x = 0, y = 0;
   } manette;
-  // A finger on the screen: where it went down, whether it has dragged, and a tap's steps (the
-  // pointer shown hovering for a frame, then the click, then parked out of the way).
+  // A finger on the screen: where it went down, whether it has dragged, and a tap's step.
   struct {
     bool pose = false, glisse = false;
     double x = 0, y = 0;
-    enum : uint8_t { Rien, Survol, Clic, Gare } etape = Rien;
+    EtapeDoigt etape = EtapeDoigt::Rien;
   } doigt;
 };
 

@@ -43,27 +43,27 @@ void EvenementDoigtLeve(Jeu& jeu) {
   d.pose = false;
   if (d.glisse) {
     Gare(jeu);
-    d.etape = d.Rien;
+    d.etape = EtapeDoigt::Rien;
   } else {
-    d.etape = d.Survol;
+    d.etape = EtapeDoigt::Survol;
   }
 }
 
 void AvanceDoigt(Jeu& jeu) {
   auto& d = jeu.doigt;
   switch (d.etape) {
-    case d.Survol:  // this frame shows the pointer over the place tapped
-      d.etape = d.Clic;
+    case EtapeDoigt::Survol:  // this frame shows the pointer over the place tapped
+      d.etape = EtapeDoigt::Clic;
       break;
-    case d.Clic:  // this frame takes the click there
+    case EtapeDoigt::Clic:  // this frame takes the click there
       EvenementClic(jeu);
-      d.etape = d.Gare;
+      d.etape = EtapeDoigt::Gare;
       break;
-    case d.Gare:
+    case EtapeDoigt::Gare:
       if (!d.pose) Gare(jeu);
-      d.etape = d.Rien;
+      d.etape = EtapeDoigt::Rien;
       break;
-    case d.Rien:
+    case EtapeDoigt::Rien:
       break;
   }
 }
