@@ -7,6 +7,11 @@
 (function () {
   const parametres = new URLSearchParams(location.search);
   const controle = parametres.get('control') === '1';
+  // A finger is the pointer: a phone or a tablet.
+  const tactile = window.matchMedia('(pointer: coarse)').matches;
+  // A connection the player pays by the byte, or asks to spare: nothing big comes before "Jouer".
+  const connexion = navigator.connection || {};
+  const economise = !controle && (connexion.saveData === true || connexion.type === 'cellular');
 
   // "fr-CA" -> "fr"; null for a language the game does not speak.
   function codeLangue(etiquette) {
@@ -39,6 +44,8 @@
       chargementMo: (a, b) => `Chargement… ${a} / ${b} Mo`,
       demarrage: 'Démarrage…',
       pret: 'Prêt à jouer.',
+      aTelecharger: (mo) => `« Jouer » télécharge ${mo} Mo.`,
+      tourne: 'Tournez votre téléphone pour jouer.',
       aide: 'Alt+Entrée : plein écran',
       pleinEcran: 'Plein écran (Alt+Entrée)',
       reglages: 'Réglages (Échap)',
@@ -62,6 +69,8 @@
       chargementMo: (a, b) => `Loading… ${a} / ${b} MB`,
       demarrage: 'Starting…',
       pret: 'Ready to play.',
+      aTelecharger: (mo) => `“Play” downloads ${mo} MB.`,
+      tourne: 'Turn your phone sideways to play.',
       aide: 'Alt+Enter: full screen',
       pleinEcran: 'Full screen (Alt+Enter)',
       reglages: 'Settings (Esc)',
@@ -109,6 +118,7 @@
     pleinEcran.setAttribute('aria-label', t.pleinEcran);
     boutonReglages.title = t.reglages;
     boutonReglages.setAttribute('aria-label', t.reglages);
+    $('tourne').textContent = t.tourne;
     statut.textContent = t.chargement;
   }
   ecritTextes();
@@ -192,6 +202,15 @@
     }).format(octets / 1e6);
   }
 
+  // The bytes "Jouer" downloads in `langue`, as the build measured them; 0 when unknown.
+  function aTelecharger() {
+    const tailles = self.VASH_TAILLES || {};
+    return ['donnees.data', `voix-${langue}.data`, 'vashmire.wasm'].reduce(
+      (n, f) => n + (tailles[f] || 0),
+      0,
+    );
+  }
+
   function montreProgression() {
     if (echoue || demarre) return;
     const suivis = Object.values(telechargements);
@@ -262,6 +281,8 @@
 
   // Started once the browser is known to show the game.
   let moduleCompile = null;
+  // On a connection to spare, the download waits for "Jouer": what starts it then.
+  let attendJouer = null;
   const compileModule = () =>
     demande(MODULE).then((reponse) =>
       WebAssembly.compileStreaming(
@@ -285,6 +306,8 @@
       // Without IndexedDB (some private windows) the game still plays, its saves lasting
       // as long as the tab.
       if (erreur) console.warn('vashmire: the saves kept by the browser could not be read', erreur);
+      reglagesDUnTelephone();
+      appliqueAspect();
       Module.removeRunDependency('sauvegardes');
     });
   }
@@ -335,15 +358,38 @@
     return m ? codeLangue(m[1]) : null;
   }
 
+  // The settings file as the game has it now; null when there is none.
+  function reglagesDuJeu() {
+    try {
+      return Module.FS.readFile('/sauvegardes/vashmire.ini');
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // "fit" keeps the 4:3 design with bars around it: the page sizes the canvas so.
+  function appliqueAspect() {
+    const contenu = reglagesDuJeu();
+    const m = contenu && /^\s*aspect\s*=\s*(\w+)\s*$/m.exec(new TextDecoder().decode(contenu));
+    scene.classList.toggle('ajuste', !!m && m[1] === 'fit');
+  }
+
+  // A first visit from a phone or a tablet keeps the design's shape: a wide phone would stretch
+  // it out of all proportion. The player may choose "stretch" in the settings.
+  function reglagesDUnTelephone() {
+    if (!tactile || controle || reglagesDuJeu()) return;
+    try {
+      Module.FS.writeFile('/sauvegardes/vashmire.ini', '# Vashmire settings\naspect = fit\n');
+    } catch (e) {
+      // the game's own defaults, then
+    }
+  }
+
   // A language chosen in the game's settings whose voices have not come yet: they come now.
   const voixChargees = new Set();
   function chargeVoixReglees() {
-    let contenu = null;
-    try {
-      contenu = Module.FS.readFile('/sauvegardes/vashmire.ini');
-    } catch (e) {
-      return;
-    }
+    const contenu = reglagesDuJeu();
+    if (!contenu) return;
     const code = langueDuFichier(contenu) || langueDuNavigateur;
     if (voixChargees.has(code)) return;
     voixChargees.add(code);
@@ -366,7 +412,10 @@
       },
     ],
     // The game has written a file of the saves folder (the settings among them).
-    vashEcrit: () => chargeVoixReglees(),
+    vashEcrit: () => {
+      chargeVoixReglees();
+      appliqueAspect();
+    },
     print: (texte) => console.log(texte),
     printErr: (texte) => {
       derniereErreur = texte;
@@ -430,6 +479,7 @@
     demarre = true;
     lanceur.hidden = true;
     canvas.hidden = false;
+    document.body.classList.add('en-jeu');
     pleinEcran.hidden = controle;
     boutonReglages.hidden = controle;
     canvas.focus();
@@ -462,6 +512,17 @@
     }
     if (clique) return;
     clique = true;
+    // A phone plays in full screen, held sideways; asked inside the tap, as browsers require.
+    if (tactile && !document.fullscreenElement) {
+      basculePleinEcran();
+      if (screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(() => {});
+      }
+    }
+    if (attendJouer) {
+      statut.textContent = t.chargement;
+      attendJouer();
+    }
     if (!moduleInitialise) {
       jouer.disabled = true;
       if (telechargementFini) statut.textContent = t.demarrage;
@@ -560,6 +621,14 @@
   }
   // The launcher's pictures first: on a slow line they would wait behind the game.
   function commence() {
+    if (economise && !clique) {
+      // The size first; the player chooses.
+      const octets = aTelecharger();
+      if (octets) statut.textContent = t.aTelecharger(megaoctets(octets, octets));
+      attendJouer = commence;
+      return;
+    }
+    attendJouer = null;
     PAQUETS = ['donnees.data', `voix-${langue}.data`];
     for (const nom of [...PAQUETS, MODULE]) telechargements[nom] = null;
     voixChargees.add(langue);

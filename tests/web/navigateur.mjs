@@ -37,13 +37,19 @@ export async function fermeTout() {
 
 // A browser with one page. `journal` gathers what its pages print, their uncaught errors and
 // their failed requests, for the test's output.
-export async function ouvreNavigateur({ viewport = { width: 1024, height: 768 }, args = [] } = {}) {
+// `telephone`: a phone's touch screen (touch events, a coarse pointer, a mobile viewport).
+export async function ouvreNavigateur({
+  viewport = { width: 1024, height: 768 },
+  args = [],
+  telephone = false,
+} = {}) {
   const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'vash-chromium-'));
   const contexte = await chromium.launchPersistentContext(profil, {
     executablePath: CHROMIUM,
     headless: true,
     args: [...DRAPEAUX, ...args],
     viewport,
+    ...(telephone ? { hasTouch: true, isMobile: true, deviceScaleFactor: 1 } : {}),
   });
   const journal = [];
   const suit = (page) => {
