@@ -530,6 +530,26 @@
     essaieDeLancer();
   });
 
+  // A controller in hand presses "Jouer" with A or Start (the standard mapping's buttons 0 and
+  // 9); in the game, SDL reads it.
+  let guetteLance = false;
+  function guetteManette() {
+    if (demarre || echoue) {
+      guetteLance = false;
+      return;
+    }
+    for (const m of navigator.getGamepads ? navigator.getGamepads() : []) {
+      const appuye = (i) => m && m.buttons[i] && m.buttons[i].pressed;
+      if ((appuye(0) || appuye(9)) && !jouer.disabled && !jouer.hidden && !clique) jouer.click();
+    }
+    requestAnimationFrame(guetteManette);
+  }
+  window.addEventListener('gamepadconnected', () => {
+    if (guetteLance) return;
+    guetteLance = true;
+    requestAnimationFrame(guetteManette);
+  });
+
   // --- Full screen: the button and Alt+Enter, which the page keeps from the game.
 
   function basculePleinEcran() {
