@@ -25,7 +25,12 @@ constexpr const char* ERREUR_STEP =
     R"({"error":"step takes a frame count and a duration in seconds","ok":false})";
 constexpr const char* ERREUR_MOUSE = R"({"error":"mouse takes two coordinates","ok":false})";
 constexpr const char* ERREUR_FOCUS = R"({"error":"focus takes 0 or 1","ok":false})";
-constexpr const char* ERREUR_KEY = R"({"error":"key takes f12, alt+enter, escape, up, down, left, right or enter","ok":false})";
+constexpr const char* ERREUR_PAD =
+    R"({"error":"pad takes button NAME or axis NAME VALUE","ok":false})";
+constexpr const char* ERREUR_TOUCH =
+    R"({"error":"touch takes down X Y, move X Y or up","ok":false})";
+constexpr const char* ERREUR_KEY =
+    R"({"error":"key takes f12, alt+enter, escape, up, down, left, right or enter","ok":false})";
 
 TEST_F(Controle, EachCommandTakesItsArgumentsAndRefusesOthers) {
   const struct {
@@ -76,6 +81,20 @@ TEST_F(Controle, EachCommandTakesItsArgumentsAndRefusesOthers) {
       {"key", ERREUR_KEY},
       {"key F12", ERREUR_KEY},
       {"key f12 f12", ERREUR_KEY},
+      {"pad", ERREUR_PAD},
+      {"pad button", ERREUR_PAD},
+      {"pad button z", ERREUR_PAD},
+      {"pad button a b", ERREUR_PAD},
+      {"pad axis leftx", ERREUR_PAD},
+      {"pad axis leftx 1.5", ERREUR_PAD},
+      {"pad axis leftx nan", ERREUR_PAD},
+      {"pad axis up 1", ERREUR_PAD},
+      {"pad press a", ERREUR_PAD},
+      {"touch", ERREUR_TOUCH},
+      {"touch down 1", ERREUR_TOUCH},
+      {"touch up 1 2", ERREUR_TOUCH},
+      {"touch tap 1 2", ERREUR_TOUCH},
+      {"touch down 1 inf", ERREUR_TOUCH},
       {"state 1", R"({"error":"state takes no argument","ok":false})"},
       {"shot", R"({"error":"shot takes a file path","ok":false})"},
       {"shot   ", R"({"error":"shot takes a file path","ok":false})"},

@@ -43,7 +43,13 @@ TEST(Enregistreur, TheHeadTellsHowToReplayAndFramesCarryTheirDuration) {
   e.Focus(true);
   e.Appuie(Touche::Capture);
   e.Appuie(Touche::PleinEcran);
+  e.Appuie(Touche::Reglages);
   e.Clic();
+  e.Bouton("dpup");
+  e.Axe("leftx", -0.5);
+  e.Doigt("down", 10, 20.25);
+  e.Doigt("move", 11, 20);
+  e.DoigtLeve();
   EXPECT_EQ(
       Lignes(sortie.str()),
       (std::vector<std::string>{
@@ -60,7 +66,13 @@ TEST(Enregistreur, TheHeadTellsHowToReplayAndFramesCarryTheirDuration) {
           "focus 1",
           "key f12",
           "key alt+enter",
+          "key escape",
           "click",
+          "pad button dpup",
+          "pad axis leftx -0.5",
+          "touch down 10 20.25",
+          "touch move 11 20",
+          "touch up",
       }));
 }
 
