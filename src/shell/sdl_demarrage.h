@@ -20,10 +20,10 @@ struct Depart {
   Reglages reglages;
   Langue langue = Langue::Francais;
   Langue langueSysteme = Langue::Francais;  // what the language setting "auto" stands for
-  bool fenetre = false;      // --windowed
-  bool pleinEcran = false;   // --fullscreen
-  bool sansLanceur = false;  // --skip-launcher
-  bool controle = false;     // --control
+  bool fenetre = false;                     // --windowed
+  bool pleinEcran = false;                  // --fullscreen
+  bool sansLanceur = false;                 // --skip-launcher
+  bool controle = false;                    // --control
   std::optional<uint64_t> graine;
   std::string enregistrement;  // --record
 };
