@@ -80,6 +80,7 @@ std::unique_ptr<Partie> PreparePartie(const Depart& d, bool fenetre1024, std::is
   if (!p->fenetre.Valide()) return nullptr;
   Jeu& j = *p->jeu;
   p->affichage.Ajuste(j.reglages.aspect == Aspect::Ajuste);
+  p->affichage.ChoisitRendu(j.reglages.rendu);
   j.alea = &p->alea;
   j.affichage = &p->affichage;
   j.audio = &p->audio;
