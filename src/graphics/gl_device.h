@@ -191,7 +191,7 @@ class GlAffichage : public Affichage {
   // the frame is drawn on the window itself.
   struct {
     unsigned fbo = 0;
-    unsigned couleur = 0;  // its renderbuffer
+    unsigned couleur = 0;  // its picture, a texture
   } cible_;
   std::array<Programme, gl::VARIANTES> programmes_{};
   std::array<unsigned, gl::ECHANTILLONNEURS> echantillonneurs_{};
