@@ -10,6 +10,10 @@ Several programs are measured in turn, in one run; a Windows one (.exe) runs und
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1024x768x24" \
       bench/fps_ecran.py build/game/vashmire build-win/game/vashmire.exe
 
+--render auto,native,design measures each program with each drawing size in turn (the setting
+`render`, written into a settings file of the run's own; a Windows program keeps its own
+settings). Without it the settings file is the defaults'.
+
 The game runs in control mode (frames are not paced there), so this is the rate the machine can
 draw: first the guide's greeting (face to face), then the first room (exploring). Wall-clock
 rates depend on the machine's load; the rate from the process's CPU time is steadier. After
@@ -19,6 +23,7 @@ libraries take (Mesa's driver and LLVM, mapped from their files), the rest being
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -32,20 +37,35 @@ def wine():
     sys.exit("no wine64 found")
 
 
-def mesure_programme(binaire, donnees):
-    # Saves go to a folder of their own, not beside the program.
-    sauvegardes = tempfile.mkdtemp(prefix="vash-fps-")
-    if binaire.endswith(".exe"):
-        sauvegardes = "Z:" + sauvegardes.replace("/", "\\")
-    args = [binaire, "--control", "--skip-launcher", "--seed", "3", "--save-dir", sauvegardes]
+def taille_png(chemin):
+    """The width and height of a PNG, from its header."""
+    with open(chemin, "rb") as f:
+        entete = f.read(24)
+    return struct.unpack(">II", entete[16:24])
+
+
+def mesure_programme(binaire, donnees, rendu):
+    # Saves and settings go to folders of their own, not beside the program or the user's.
+    dossier = tempfile.mkdtemp(prefix="vash-fps-")
+    sauvegardes = dossier + "/saves"
+    configuration = dossier + "/config"
+    os.makedirs(configuration + "/vashmire")
+    with open(configuration + "/vashmire/vashmire.ini", "w") as f:
+        f.write("render = %s\n" % rendu if rendu else "")
+
+    def pour_le_jeu(chemin):  # a Windows program sees this machine's files on its drive Z:
+        return "Z:" + chemin.replace("/", "\\") if binaire.endswith(".exe") else chemin
+
+    args = [binaire, "--control", "--skip-launcher", "--seed", "3",
+            "--save-dir", pour_le_jeu(sauvegardes)]
     if donnees:
         args += ["--data", donnees]
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_CONFIG_HOME=configuration)
     if binaire.endswith(".exe"):
         # Wine's loader runs the program in the process it starts, so /proc still sees its CPU.
         args.insert(0, wine())
         env.update(SDL_VIDEODRIVER="windows", WINEDEBUG="-all")
-    print(binaire)
+    print(binaire + (" (render = %s)" % rendu if rendu else ""))
     p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env=env)
 
     def commande(c):
@@ -86,11 +106,19 @@ def mesure_programme(binaire, donnees):
         if not binaire.endswith(".exe"):
             print("  " + memoire())
 
-    ecran = commande("state")["ecran"]
-    print("screen %d x %d" % (ecran["largeur"], ecran["hauteur"]))
+    etat = commande("state")
+    ecran = etat["ecran"]
+    # The window's size is the screenshot's; the game's screen shows in it between the bars.
+    commande("shot " + pour_le_jeu(dossier + "/taille.png"))
+    fenetre = taille_png(dossier + "/taille.png")
+    montre = (fenetre[0] - 2 * ecran["decalageX"], fenetre[1] - 2 * ecran["decalageY"])
+    print("screen %d x %d, drawn at %d x %d (%s)" % (
+        fenetre[0], fenetre[1], ecran["largeur"], ecran["hauteur"],
+        etat.get("reglages", {}).get("rendu", "native")))
 
-    def souris(x, y):  # a point of the 1024 x 768 design, on this screen
-        commande("mouse %d %d" % (x * ecran["largeur"] // 1024, y * ecran["hauteur"] // 768))
+    def souris(x, y):  # a point of the 1024 x 768 design, in the window's pixels
+        commande("mouse %d %d" % (ecran["decalageX"] + x * montre[0] // 1024,
+                                  ecran["decalageY"] + y * montre[1] // 768))
 
     commande("step 150")
     souris(500, 400)
@@ -104,13 +132,21 @@ def mesure_programme(binaire, donnees):
     mesure("exploring (mode %d)" % commande("state")["modeJeu"])
     commande("quit")
     p.wait()  # before the X server goes
+    shutil.rmtree(dossier, ignore_errors=True)
 
 
 def main():
-    binaires = [a for a in sys.argv[1:] if not os.path.isdir(a)]
-    donnees = next((a for a in sys.argv[1:] if os.path.isdir(a)), None)
+    arguments = sys.argv[1:]
+    rendus = [None]
+    if "--render" in arguments:
+        i = arguments.index("--render")
+        rendus = arguments[i + 1].split(",")
+        del arguments[i:i + 2]
+    binaires = [a for a in arguments if not os.path.isdir(a)]
+    donnees = next((a for a in arguments if os.path.isdir(a)), None)
     for b in binaires:
-        mesure_programme(b, donnees)
+        for r in rendus:
+            mesure_programme(b, donnees, r)
 
 
 if __name__ == "__main__":

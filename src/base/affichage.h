@@ -86,7 +86,8 @@ class Affichage {
   // Set-up.
   virtual ModeAffichage ModeBureau() = 0;
   virtual bool CreeEcran(int largeur, int hauteur, int profondeur, bool changeMode) = 0;
-  // The drawable's size in pixels (what the screen scale stretches the design to).
+  // The game's screen in pixels (what the screen scale stretches the design to): the drawable's
+  // own size, or the design's 1024 x 768 when the frame is drawn at that size and scaled.
   virtual int Largeur() const = 0;
   virtual int Hauteur() const = 0;
 
@@ -129,6 +130,10 @@ class Affichage {
   // Where the game's screen starts inside the window (bars around a 4:3 picture).
   virtual int DecalageX() const { return 0; }
   virtual int DecalageY() const { return 0; }
+  // The game's pixels to a pixel of the window: below 1 where the game's screen is shown larger
+  // than it is drawn (the design scaled to the screen).
+  virtual double EchelleX() const { return 1; }
+  virtual double EchelleY() const { return 1; }
   // Why the screen could not be set up, in one sentence for the player (what the game needs and
   // what the system offers); empty when the device cannot tell.
   virtual std::string Panne(Langue) const { return {}; }

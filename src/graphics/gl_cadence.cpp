@@ -39,6 +39,7 @@ void GlAffichage::Clear() {
 bool GlAffichage::Flip() {
   if (!contexte_) return false;
   DessineLot();
+  Presente();
   SDL_GL_SwapWindow(fenetre_);
   presentee_.swap(image_);
   image_.clear();

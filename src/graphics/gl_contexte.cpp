@@ -7,6 +7,7 @@
 #include "graphics/gl_api.h"
 #include "graphics/gl_device.h"
 #include "graphics/quad.h"
+#include "graphics/rendu.h"
 
 namespace vash {
 
@@ -59,6 +60,7 @@ bool GlAffichage::CreeEcran(int largeur, int hauteur, int, bool) {
     SDL_Delay(20);
   }
   SDL_GL_GetDrawableSize(fenetre_, &l, &h);
+  ChoisitCible(l, h);
   Dimensionne(l, h);
   // A new size leaves the window's pixels undefined: the label is drawn again over them.
   if (!etiquette_.pixels.empty()) DessineEtiquette();
@@ -94,20 +96,32 @@ void GlAffichage::DessineEtiquette() {
   etat_ = avant;
 }
 
-// Stretched, the game's screen is the whole drawable; fitted, the largest 4:3 rectangle in its
-// middle.
+// Stretched, the game's screen shows over the whole drawable; fitted, over the largest 4:3
+// rectangle in its middle. It is drawn there, or at the design's size and scaled there.
 void GlAffichage::Dimensionne(int l, int h) {
-  dessinL_ = l;
-  dessinH_ = h;
-  largeur_ = l;
-  hauteur_ = h;
+  fenetreL_ = l;
+  fenetreH_ = h;
+  montre_.l = l;
+  montre_.h = h;
   if (ajuste_ && l > 0 && h > 0) {
-    const double echelle = std::min(double(l) / 1024.0, double(h) / 768.0);
-    largeur_ = int(Arrondi(1024.0 * echelle));
-    hauteur_ = int(Arrondi(768.0 * echelle));
+    const double echelle = std::min(double(l) / LARGEUR_DESSIN, double(h) / HAUTEUR_DESSIN);
+    montre_.l = int(Arrondi(LARGEUR_DESSIN * echelle));
+    montre_.h = int(Arrondi(HAUTEUR_DESSIN * echelle));
   }
-  decX_ = (l - largeur_) / 2;
-  decY_ = (h - hauteur_) / 2;
+  montre_.x = (l - montre_.l) / 2;
+  montre_.y = (h - montre_.h) / 2;
+  if (cible_.fbo != 0) {
+    dessinL_ = largeur_ = LARGEUR_DESSIN;
+    dessinH_ = hauteur_ = HAUTEUR_DESSIN;
+    decX_ = decY_ = 0;
+  } else {
+    dessinL_ = l;
+    dessinH_ = h;
+    largeur_ = montre_.l;
+    hauteur_ = montre_.h;
+    decX_ = montre_.x;
+    decY_ = montre_.y;
+  }
   etat_.vue[0] = etat_.vue[1] = 0;
   etat_.vue[2] = largeur_;
   etat_.vue[3] = hauteur_;

@@ -116,7 +116,7 @@ void GlAffichage::FaitCopie(Copie& c) {
   glBindVertexArray(vaoTL_);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(SOMMETS_PAR_QUAD));
   glUniform1i(p.uRetourne, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, cible_.fbo);
 }
 
 void GlAffichage::OublieCopies(uint32_t texture) {

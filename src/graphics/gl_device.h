@@ -2,8 +2,9 @@
 // gl_contexte (window modes, context, loading label, failure sentence), gl_shaders, gl_cadence
 // (frames and their pacing), gl_textures (upload, late frees, samplers), gl_lots (batching and
 // the program of a batch), gl_copies (magnified keyed pictures kept at the screen's scale),
-// gl_relief (perspective quads), gl_capture (screenshots), gl_device (the draw state); the geometry
-// free of OpenGL is geometrie_quads.
+// gl_relief (perspective quads), gl_dessin (the design's frame scaled to the window), gl_capture
+// (screenshots), gl_device (the draw state); the geometry free of OpenGL is geometrie_quads, the
+// choice of the drawing size rendu.
 #pragma once
 
 #include <SDL.h>
@@ -95,8 +96,12 @@ class GlAffichage : public Affichage {
 
   bool ChoisitPleinEcran(bool plein) override;
   bool PleinEcran() const override { return !fenetre1024_; }
-  int DecalageX() const override { return decX_; }
-  int DecalageY() const override { return decY_; }
+  void ChoisitRendu(Rendu rendu) override { rendu_ = rendu; }
+  bool RenduDessin() const override { return cible_.fbo != 0; }
+  int DecalageX() const override { return montre_.x; }
+  int DecalageY() const override { return montre_.y; }
+  double EchelleX() const override { return montre_.l > 0 ? double(largeur_) / montre_.l : 1; }
+  double EchelleY() const override { return montre_.h > 0 ? double(hauteur_) / montre_.h : 1; }
 
   // One draw of the frame with the state it was made in (kept to redraw the frame for a
   // screenshot, since a presented back buffer cannot be read back).
@@ -118,7 +123,15 @@ class GlAffichage : public Affichage {
   enum class CausePanne : uint8_t { Aucune, Version, Shaders };
   bool CreeContexte();
   void DessineEtiquette();
-  void Dimensionne(int largeurDessin, int hauteurDessin);
+  // Lays the game's screen out in a drawable of l x h (the window's), drawn at the drawing size
+  // in force.
+  void Dimensionne(int l, int h);
+  // The drawing size for a drawable of l x h, with the design's frame made or given back
+  // (gl_dessin).
+  void ChoisitCible(int l, int h);
+  // The design's frame scaled to the window, bars cleared; nothing when the frame was drawn on
+  // the window (gl_dessin).
+  void Presente();
   void AjouteAuLot(const Dessin& d);
   void DessineEnRelief(const Dessin& d);
   void CreeRelief();
@@ -167,8 +180,19 @@ class GlAffichage : public Affichage {
   std::string erreurPanne_;        // SDL's or the driver's own words
   int largeur_ = 0, hauteur_ = 0;  // the game's screen
   bool ajuste_ = false;
-  int dessinL_ = 0, dessinH_ = 0;  // the whole drawable
-  int decX_ = 0, decY_ = 0;        // the game's screen inside it
+  Rendu rendu_ = Rendu::Auto;        // asked for, taken at the next set-up
+  int dessinL_ = 0, dessinH_ = 0;    // the whole of what is drawn on: the drawable, or the design
+  int decX_ = 0, decY_ = 0;          // the game's screen inside it
+  int fenetreL_ = 0, fenetreH_ = 0;  // the window's drawable
+  struct {
+    int x = 0, y = 0, l = 0, h = 0;
+  } montre_;  // where the game's screen shows in it
+  // The frame at the design's size, scaled to the window at present (gl_dessin); fbo 0 while
+  // the frame is drawn on the window itself.
+  struct {
+    unsigned fbo = 0;
+    unsigned couleur = 0;  // its picture, a texture
+  } cible_;
   std::array<Programme, gl::VARIANTES> programmes_{};
   std::array<unsigned, gl::ECHANTILLONNEURS> echantillonneurs_{};
   std::unordered_map<uint32_t, InfoTexture> infos_;

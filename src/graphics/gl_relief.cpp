@@ -12,11 +12,12 @@ void GlAffichage::DessineEnRelief(const Dessin& d) {
   if (relief_.largeur != dessinL_ || relief_.hauteur != dessinH_) CreeRelief();
   const Programme& p = Applique(d);
   // The framebuffer holds its rows the other way up from the window's; drawn upside down into
-  // it, the quad is rasterised exactly as on the window.
+  // it, the quad is rasterised exactly as on the window (and the design's frame, a framebuffer
+  // too, gets it back the right way up all the same).
   GLint b[4] = {};
   glGetIntegerv(GL_SCISSOR_BOX, b);
   const GLint y = dessinH_ - b[1] - b[3];
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, cible_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, relief_.fbo);
   glScissor(b[0], y, b[2], b[3]);
   glBlitFramebuffer(b[0], b[1], b[0] + b[2], b[1] + b[3], b[0], y + b[3], b[0] + b[2], y,
@@ -29,11 +30,11 @@ void GlAffichage::DessineEnRelief(const Dessin& d) {
   glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(d.l.size()));
   glUniform1i(p.uRetourne, 0);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, relief_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cible_.fbo);
   glScissor(b[0], b[1], b[2], b[3]);
   glBlitFramebuffer(b[0], y, b[0] + b[2], y + b[3], b[0], b[1] + b[3], b[0] + b[2], b[1],
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, cible_.fbo);
 }
 
 void GlAffichage::CreeRelief() {
@@ -52,7 +53,7 @@ void GlAffichage::CreeRelief() {
                             relief_.tampons[0]);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                             relief_.tampons[1]);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, cible_.fbo);
 }
 
 }  // namespace vash

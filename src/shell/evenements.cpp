@@ -10,10 +10,12 @@ void EvenementClic(Jeu& jeu) {
   jeu.clicRecu = true;
 }
 
-// (x, y) are pixels of the window; the game's screen may sit inside it between bars.
+// (x, y) are pixels of the window; the game's screen may sit inside it between bars, and be
+// shown larger than it is drawn.
 void EvenementSouris(Jeu& jeu, double x, double y) {
-  jeu.sourisX = Arrondi(x - jeu.affichage->DecalageX());
-  jeu.sourisY = Arrondi(y - jeu.affichage->DecalageY());
+  const Affichage& a = *jeu.affichage;
+  jeu.sourisX = Arrondi((x - a.DecalageX()) * a.EchelleX());
+  jeu.sourisY = Arrondi((y - a.DecalageY()) * a.EchelleY());
 }
 
 bool JeuTenu(const Jeu& jeu) {

@@ -1,5 +1,5 @@
 // The game window's "Loading ..." label: on screen from the window's first appearance, through
-// the set-up's resize, until the first frame.
+// the set-up's resize, until the first frame, drawn on the window or into the design's frame.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -15,7 +15,7 @@
 namespace vash {
 namespace {
 
-class Chargement : public e2e::VideoSdl {
+class Chargement : public e2e::VideoSdl, public ::testing::WithParamInterface<Rendu> {
  protected:
   void SetUp() override {
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -23,6 +23,7 @@ class Chargement : public e2e::VideoSdl {
     SDL_ShowWindow(fenetre);
     gl = std::make_unique<GlAffichage>(fenetre, true);
     gl->SansCadence();
+    gl->ChoisitRendu(GetParam());
   }
   void TearDown() override {
     gl.reset();
@@ -52,7 +53,7 @@ class Chargement : public e2e::VideoSdl {
   std::string png = dossier.Fichier("chargement.png");
 };
 
-TEST_F(Chargement, TheLabelShowsFromTheFirstAppearanceUntilTheFirstFrame) {
+TEST_P(Chargement, TheLabelShowsFromTheFirstAppearanceUntilTheFirstFrame) {
   const Texture etiquette = EtiquetteChargement(e2e::DossierJeu());
   ASSERT_EQ(etiquette.largeur, 145);
   ASSERT_EQ(etiquette.hauteur, 49);
@@ -68,6 +69,7 @@ TEST_F(Chargement, TheLabelShowsFromTheFirstAppearanceUntilTheFirstFrame) {
 
   // The set-up's resize leaves the label where it was.
   ASSERT_TRUE(gl->CreeEcran(1024, 768, 32, false));
+  ASSERT_EQ(gl->RenduDessin(), GetParam() == Rendu::Dessin);
   Compte(dedans, dehors);
   EXPECT_GT(dedans, 100);
   EXPECT_EQ(dehors, 0);
@@ -86,6 +88,11 @@ TEST_F(Chargement, TheLabelShowsFromTheFirstAppearanceUntilTheFirstFrame) {
   EXPECT_EQ(dedans, 0);
   EXPECT_EQ(dehors, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rendus, Chargement, ::testing::Values(Rendu::Natif, Rendu::Dessin),
+                         [](const auto& i) {
+                           return i.param == Rendu::Dessin ? "Design" : "Native";
+                         });
 
 }  // namespace
 }  // namespace vash

@@ -24,15 +24,22 @@ Taille Bureau() {
   return t;
 }
 
-// Runs the binary on the X display for a second of play and returns the screen size it reports
-// and the size of its screenshot.
-std::pair<Taille, Taille> Lance(bool fenetre) {
+struct Lancement {
+  Taille ecran;  // the game's screen, as the state reports it
+  Taille image;  // the screenshot: the whole window
+  bool dessin;   // drawn at the design's size and scaled
+};
+
+// Runs the binary on the X display for a second of play and returns the screen size it reports,
+// the size of its screenshot and the drawing size in force.
+Lancement Lance(bool fenetre) {
   std::vector<std::string> extra;
   if (const char* d = std::getenv("VASH_DONNEES")) extra = {"--data", d};
   Binaire jeu(extra, {"SDL_VIDEODRIVER=x11"}, fenetre);
   jeu.Pas(60);
   const auto etat = jeu.Etat();
   const Taille ecran{etat["ecran"]["largeur"].get<int>(), etat["ecran"]["hauteur"].get<int>()};
+  const bool dessin = etat["reglages"]["rendu"] == "design";
   const std::string png = jeu.sauvegardes.Fichier("ecran.png");
   EXPECT_EQ(jeu.Commande("shot " + png)["ok"], true);
   if (const char* d = std::getenv("VASH_ECRAN_PNG")) {
@@ -50,19 +57,22 @@ std::pair<Taille, Taille> Lance(bool fenetre) {
     stbi_image_free(p);
   }
   jeu.Commande("quit");
-  return {ecran, image};
+  return {ecran, image, dessin};
 }
 
 TEST(PleinEcran, TheGameTakesTheDesktopOrA1024x768Window) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (xvfb-run)";
   const Taille bureau = Bureau();
   ASSERT_GE(bureau.l, 1024);
-  const auto [ecran, image] = Lance(false);
-  EXPECT_EQ(ecran.l, bureau.l);
-  EXPECT_EQ(ecran.h, bureau.h);
+  // The game's screen is the desktop's, or the design's when it is drawn at that size and
+  // scaled to the desktop (software OpenGL, the tests' Xvfb); the picture fills the desktop.
+  const auto [ecran, image, dessin] = Lance(false);
+  EXPECT_EQ(ecran.l, dessin ? 1024 : bureau.l);
+  EXPECT_EQ(ecran.h, dessin ? 768 : bureau.h);
   EXPECT_EQ(image.l, bureau.l);
   EXPECT_EQ(image.h, bureau.h);
-  const auto [fenetre, imageFenetre] = Lance(true);
+  const auto [fenetre, imageFenetre, dessinFenetre] = Lance(true);
+  EXPECT_FALSE(dessinFenetre) << "the design's own size is drawn as it is";
   EXPECT_EQ(fenetre.l, 1024);
   EXPECT_EQ(fenetre.h, 768);
   EXPECT_EQ(imageFenetre.l, 1024);

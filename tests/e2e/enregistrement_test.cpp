@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "e2e/binaire.h"
+#include "e2e/serveur_x.h"
 
 namespace vash::e2e {
 namespace {
@@ -29,53 +30,10 @@ std::string Commande(const std::string& ligne) {
   return sortie;
 }
 
-// An X server of the test's own, so that no other test's window takes the pointer's moves or
-// the display's place; DISPLAY names it while it lives.
-class ServeurX {
- public:
-  ServeurX() {
-    if (Commande("command -v Xvfb").empty() || Commande("command -v xdotool").empty()) return;
-    int tube[2];
-    if (pipe(tube) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(tube[0]);
-      const std::string fd = std::to_string(tube[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-noreset",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(tube[1]);
-    std::string numero;
-    char c;
-    while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
-    close(tube[0]);
-    if (numero.empty()) return;
-    if (const char* d = std::getenv("DISPLAY")) ancien_ = d;
-    setenv("DISPLAY", (":" + numero).c_str(), 1);
-    pret_ = true;
-  }
-  ~ServeurX() {
-    if (pret_) {
-      if (ancien_.empty())
-        unsetenv("DISPLAY");
-      else
-        setenv("DISPLAY", ancien_.c_str(), 1);
-    }
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  ServeurX(const ServeurX&) = delete;
-  ServeurX& operator=(const ServeurX&) = delete;
-  bool Pret() const { return pret_; }
-
- private:
-  pid_t pid_ = -1;
-  bool pret_ = false;
-  std::string ancien_;
-};
+// xdotool moves and clicks the pointer on the test's own X server.
+bool Xdotool() {
+  return !Commande("command -v xdotool").empty();
+}
 
 // The game, a real window on the X display; `enregistrement` names the recording, if any.
 class PartieX11 {
@@ -134,7 +92,7 @@ class PartieX11 {
 
 TEST(Enregistrement, ARecordedSessionReplaysToTheSameState) {
   ServeurX x;
-  if (!x.Pret()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (!x.Pret() || !Xdotool()) GTEST_SKIP() << "needs Xvfb and xdotool";
   DossierTemp dossier;
   const std::string fichier = dossier.Fichier("session.txt");
   DossierTemp sauvegardes;
@@ -191,7 +149,7 @@ TEST(Enregistrement, ARecordedSessionReplaysToTheSameState) {
 
 TEST(FenetreX11, AWindowClosedWhileTheGameLoadsEndsIt) {
   ServeurX x;
-  if (!x.Pret()) GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (!x.Pret() || !Xdotool()) GTEST_SKIP() << "needs Xvfb and xdotool";
   DossierTemp sauvegardes;
   PartieX11 partie(sauvegardes.chemin);
   ASSERT_FALSE(partie.Fenetre().empty());  // created hidden, before the set-up

@@ -1,4 +1,6 @@
-// The OpenGL display device: known quads drawn, the frame read back through a screenshot.
+// The OpenGL display device: known quads drawn, the frame read back through a screenshot. Each
+// test runs twice: drawn on the window, and drawn into the design's frame then presented (at
+// 1024 x 768 the design shows a texel to a pixel, so the frames must come out alike).
 #include "graphics/gl_device.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ struct Rgb {
   int r, g, b;
 };
 
-class Gl : public e2e::VideoSdl {
+class Gl : public e2e::VideoSdl, public ::testing::WithParamInterface<Rendu> {
  protected:
   void SetUp() override {
     fenetre = SDL_CreateWindow("test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -29,7 +31,9 @@ class Gl : public e2e::VideoSdl {
     SDL_ShowWindow(fenetre);
     gl = std::make_unique<GlAffichage>(fenetre, true);
     gl->SansCadence();
+    gl->ChoisitRendu(GetParam());
     ASSERT_TRUE(gl->CreeEcran(1024, 768, 32, false));
+    ASSERT_EQ(gl->RenduDessin(), GetParam() == Rendu::Dessin);
     ASSERT_EQ(gl->Largeur(), 1024);
     EXPECT_FALSE(gl->Capture(png));  // nothing presented yet
     ASSERT_TRUE(gl->BeginScene());
@@ -95,7 +99,7 @@ std::pair<Texture, Texture> FondEtImageCle(int cote, uint32_t graine) {
   return {fond, image};
 }
 
-TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
+TEST_P(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
   Fond(CreateColorRGB(1, 0, 0));
   Texture cle = NoirBlanc(true), sansCle = NoirBlanc(false);
   gl->Televerse(cle);
@@ -122,7 +126,7 @@ TEST_F(Gl, KeyedBlackLeavesTheScreenUntouchedInEveryBlendMode) {
 // A keyed picture shown a texel to a pixel is blended by its alpha instead of discarding its
 // keyed texels: in every blend mode the screen must come out as with the discarding draw, which
 // a diffuse colour not quite opaque still takes.
-TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
+TEST_P(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
   auto [fond, image] = FondEtImageCle(64, 7);
   gl->Televerse(fond);
   gl->Televerse(image);
@@ -161,7 +165,7 @@ TEST_F(Gl, AKeyedPictureShownTexelForPixelDrawsAsTheDiscardingOne) {
 // A magnified keyed picture shown again is drawn from its copy at the screen's scale from the
 // second frame on: in every blend mode the frame must come out as the first, drawn the usual
 // way, and a picture whose pixels change must not be drawn from its old copy.
-TEST_F(Gl, AMagnifiedKeyedPictureShownAgainDrawsAsTheFirstTime) {
+TEST_P(Gl, AMagnifiedKeyedPictureShownAgainDrawsAsTheFirstTime) {
   auto [fond, image] = FondEtImageCle(32, 11);
   gl->Televerse(fond);
   gl->Televerse(image);
@@ -206,7 +210,7 @@ TEST_F(Gl, AMagnifiedKeyedPictureShownAgainDrawsAsTheFirstTime) {
   AttendProche(Pixel(80, 90), {192, 160, 255});
 }
 
-TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
+TEST_P(Gl, TexelTimesDiffusePlusSpecular) {
   Texture t;
   t.largeur = t.hauteur = 1;
   t.pixels = {uint16_t(16 << 11 | 32 << 5 | 16)};  // about 0.5 grey
@@ -232,7 +236,7 @@ TEST_F(Gl, TexelTimesDiffusePlusSpecular) {
   AttendProche(Pixel(350, 50), {255, 129, 66});
 }
 
-TEST_F(Gl, BlendFactorsOnAKnownBackground) {
+TEST_P(Gl, BlendFactorsOnAKnownBackground) {
   const Rgb fond{128, 64, 255}, source{128, 128, 128};
   auto attendu = [&](Melange s, Melange d) {
     auto f = [](Melange m, double src, double dst) {
@@ -277,7 +281,7 @@ TEST_F(Gl, BlendFactorsOnAKnownBackground) {
   }
 }
 
-TEST_F(Gl, ViewportClipsScreenQuadsAndProjectsLitVertices) {
+TEST_P(Gl, ViewportClipsScreenQuadsAndProjectsLitVertices) {
   gl->SetViewport(0, 128, 1024, 512);
   gl->DrawPrimitive(Quad(-500, -500, 1500, 1500, Gris(1), 0, 0, 0, 1, 1));
   Lit();
@@ -307,7 +311,7 @@ TEST_F(Gl, ViewportClipsScreenQuadsAndProjectsLitVertices) {
   AttendProche(Pixel(300, 384), {0, 0, 0});
 }
 
-TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
+TEST_P(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
   Fond(Gris(128 / 255.0));
   Texture masque, halo;
   masque.largeur = halo.largeur = 2;
@@ -348,7 +352,7 @@ TEST_F(Gl, PointerLightMultipliesThenAddsOverAQuadLargerThanTheScreen) {
 // An added quad is cut to the texels that are not black: what it adds must equal the same
 // texture drawn whole over black, halo of the filtering included (within the few levels that
 // software OpenGL's blending and copying paths filter a magnified texture apart).
-TEST_F(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
+TEST_P(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
   Texture tache;
   tache.largeur = tache.hauteur = 16;
   tache.pixels.assign(256, 0);
@@ -381,7 +385,7 @@ TEST_F(Gl, AnAddedQuadCutToItsLitTexelsAddsTheSameAsWhole) {
 
 // Textures repeat: a quad whose samples reach across an edge blends in the texel of the other
 // side, while one shown a texel to a pixel shows its edge texels alone.
-TEST_F(Gl, TexturesRepeatWhereTheirSamplesReachAcrossAnEdge) {
+TEST_P(Gl, TexturesRepeatWhereTheirSamplesReachAcrossAnEdge) {
   Texture t = NoirBlanc(false);
   gl->Televerse(t);
   gl->SetTexture(&t);
@@ -394,7 +398,7 @@ TEST_F(Gl, TexturesRepeatWhereTheirSamplesReachAcrossAnEdge) {
   AttendProche(Pixel(1, 200), {255, 255, 255}, 0);
 }
 
-TEST_F(Gl, AHiddenDisplayStaysLostUntilRestored) {
+TEST_P(Gl, AHiddenDisplayStaysLostUntilRestored) {
   GlAffichage cadence(fenetre, true);  // a paced display watches its window
   ASSERT_TRUE(cadence.CreeEcran(1024, 768, 32, false));
   ASSERT_TRUE(cadence.BeginScene());
@@ -406,6 +410,11 @@ TEST_F(Gl, AHiddenDisplayStaysLostUntilRestored) {
   EXPECT_TRUE(cadence.Restore());
   EXPECT_TRUE(cadence.BeginScene());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rendus, Gl, ::testing::Values(Rendu::Natif, Rendu::Dessin),
+                         [](const auto& i) {
+                           return i.param == Rendu::Dessin ? "Design" : "Native";
+                         });
 
 }  // namespace
 }  // namespace vash

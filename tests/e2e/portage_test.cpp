@@ -41,9 +41,18 @@ TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
   ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
   jeu.Pas(2);
   e = jeu.Etat();
-  EXPECT_EQ(e["ecran"]["largeur"], 1280);
-  EXPECT_EQ(e["ecran"]["hauteur"], 1024);
+  // Full screen, the game's screen is the desktop's, or the design's scaled to it (software
+  // OpenGL, the tests' Xvfb): the window is the desktop either way.
+  const bool dessin = e["reglages"]["rendu"] == "design";
+  EXPECT_EQ(e["ecran"]["largeur"], dessin ? 1024 : 1280);
+  EXPECT_EQ(e["ecran"]["hauteur"], dessin ? 768 : 1024);
   EXPECT_EQ(e["ecran"]["pleinEcran"], true);
+  DossierTemp images;
+  ASSERT_EQ(jeu.Commande("shot " + images.Fichier("plein.png"))["ok"], true);
+  int l = 0, h = 0, n = 0;
+  ASSERT_TRUE(stbi_info(images.Fichier("plein.png").c_str(), &l, &h, &n));
+  EXPECT_EQ(l, 1280);
+  EXPECT_EQ(h, 1024);
   EXPECT_NE(conf.Lit(INI).find("fullscreen = true"), std::string::npos);
 
   ASSERT_EQ(jeu.Commande("key alt+enter")["ok"], true);
@@ -51,6 +60,7 @@ TEST(Portage, AltEnterSwitchesBetweenWindowAndFullScreenAndRemembersIt) {
   e = jeu.Etat();
   EXPECT_EQ(e["ecran"]["largeur"], 1024);
   EXPECT_EQ(e["ecran"]["hauteur"], 768);
+  EXPECT_EQ(e["reglages"]["rendu"], "native");
   EXPECT_NE(conf.Lit(INI).find("fullscreen = false"), std::string::npos);
   EXPECT_EQ(jeu.Commande("key ctrl+z")["ok"], false);
 }
@@ -63,11 +73,14 @@ TEST(Portage, FitKeepsTheShapeWithBarsAndThePointerFollowsThePicture) {
   Binaire jeu({"--fullscreen"}, {"SDL_VIDEODRIVER=x11", "XDG_CONFIG_HOME=" + conf.chemin}, false);
   jeu.Pas(2);
   auto e = jeu.AttendTransition();
-  ASSERT_EQ(e["ecran"]["largeur"], 1280);
-  ASSERT_EQ(e["ecran"]["hauteur"], 960);
+  // Drawn at the screen's size or at the design's (software OpenGL, the tests' Xvfb), the
+  // picture shows at 1280 x 960 between bars.
+  const bool dessin = e["reglages"]["rendu"] == "design";
+  ASSERT_EQ(e["ecran"]["largeur"], dessin ? 1024 : 1280);
+  ASSERT_EQ(e["ecran"]["hauteur"], dessin ? 768 : 960);
   ASSERT_EQ(e["ecran"]["decalageY"], 32);
 
-  // Zone 1's guide greets: "Sauvegarder la partie" is one of the lines. Its hot area, drawn at
+  // Zone 1's guide greets: "Sauvegarder la partie" is one of the lines. Its hot area, shown at
   // the scale 1.25 below a bar of 32 rows, is where the click must land.
   const int k = Ligne(e, 102);
   ASSERT_GE(k, 0);
