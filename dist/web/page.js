@@ -411,6 +411,10 @@
         Module.ENV.LANGUAGE = langueDuNavigateur;
       },
     ],
+    // The settings screen's "Plein écran": the page's full screen.
+    vashPleinEcran: (plein) => {
+      if (plein !== !!document.fullscreenElement) basculePleinEcran();
+    },
     // The game has written a file of the saves folder (the settings among them).
     vashEcrit: () => {
       chargeVoixReglees();

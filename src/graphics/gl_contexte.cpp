@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "base/arrondi.h"
 #include "base/catalogue.h"
 #include "base/plateforme.h"
@@ -127,7 +131,33 @@ void GlAffichage::Dimensionne(int l, int h) {
   etat_.vue[3] = hauteur_;
 }
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// In a page, full screen is the browser's: the page asks for it while the player's click is
+// still fresh (browsers grant it nowhere else), and the game's screen keeps its 1024 x 768.
+EM_JS(void, PleinEcranDeLaPage, (int plein), {
+  if (Module.vashPleinEcran) Module.vashPleinEcran(!!plein);
+});
+EM_JS(int, PageEnPleinEcran, (), { return document.fullscreenElement ? 1 : 0; });
+#else
+void PleinEcranDeLaPage(int) {}
+int PageEnPleinEcran() {
+  return 0;
+}
+#endif
+
+}  // namespace
+
+bool GlAffichage::PleinEcran() const {
+  return PAGE_WEB ? PageEnPleinEcran() != 0 : !fenetre1024_;
+}
+
 bool GlAffichage::ChoisitPleinEcran(bool plein) {
+  if (PAGE_WEB) {
+    PleinEcranDeLaPage(plein ? 1 : 0);
+    return false;
+  }
   if (!fenetre_) return false;
   fenetre1024_ = !plein;
   if (!plein) {

@@ -95,7 +95,7 @@ class GlAffichage : public Affichage {
   void MontreEtiquette(Texture etiquette, int x, int y);
 
   bool ChoisitPleinEcran(bool plein) override;
-  bool PleinEcran() const override { return !fenetre1024_; }
+  bool PleinEcran() const override;
   void ChoisitRendu(Rendu rendu) override { rendu_ = rendu; }
   bool RenduDessin() const override { return cible_.fbo != 0; }
   int DecalageX() const override { return montre_.x; }

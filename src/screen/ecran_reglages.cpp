@@ -173,7 +173,9 @@ std::string ValeurReglage(const Jeu& jeu, ControleReglage c) {
     case ControleReglage::VolumeMusique:
       return std::to_string(r.volumeMusique);
     case ControleReglage::PleinEcran:
-      return OuiNon(jeu, r.pleinEcran);
+      // What the screen is now: a run may be windowed by its command line, a page full
+      // screen by its own button.
+      return OuiNon(jeu, jeu.affichage->PleinEcran());
     case ControleReglage::Aspect:
       return Traduit(jeu.langue, r.aspect == Aspect::Ajuste ? N_("Ajusté (4:3)") : N_("Étiré"));
     case ControleReglage::Langue:

@@ -155,7 +155,7 @@ void Change(Jeu& jeu, ControleReglage c, int sens) {
   }
   switch (c) {
     case ControleReglage::PleinEcran:
-      return AppliquePleinEcran(jeu, !r.pleinEcran);
+      return AppliquePleinEcran(jeu, !jeu.affichage->PleinEcran());
     case ControleReglage::Aspect:
       return AppliqueAspect(jeu, r.aspect == Aspect::Ajuste ? Aspect::Etire : Aspect::Ajuste);
     case ControleReglage::Langue:
