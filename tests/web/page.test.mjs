@@ -1,10 +1,12 @@
 // The page around the game: its language, its launcher and download, what it says when the
 // browser or the network fails it, full screen.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { avant, DEMARRAGE, dossiers, fermeTout, ouvreNavigateur } from './navigateur.mjs';
+import { avant, DEMARRAGE, dossiers, fermeTout, ICI, ouvreNavigateur } from './navigateur.mjs';
 import { fermeServeurs, sert } from './serveur.mjs';
 
 const { site } = dossiers();
@@ -303,6 +305,63 @@ test('without WebGL 2 the page says so in its language and loads nothing big', D
       assert.equal(l.jouerActif, false);
     }
     assert.deepEqual(serveur.demandes.filter(estGros), []);
+  } finally {
+    await navigateur.ferme();
+    await serveur.ferme();
+  }
+});
+
+// The drawing size is a setting in the browser too: "design" draws the frame into a framebuffer
+// of its own and draws that over the canvas, at the page's 1024 x 768 a texel to a pixel, so the
+// picture must be the one drawn on the canvas itself.
+test("drawn into its own frame at the design's size, the picture is the same", DELAI, async () => {
+  const serveur = await sert(site);
+  const navigateur = await ouvreNavigateur();
+  const temp = fs.mkdtempSync(path.join(os.tmpdir(), 'vash-rendu-'));
+  const page = navigateur.page;
+  const url = `${serveur.url}?control=1&seed=1&lang=fr`;
+  const demarre = () =>
+    avant(DEMARRAGE, 'the control mode started', page.evaluate(() => window.vashmire.pret));
+  const commande = (l) => page.evaluate((x) => JSON.parse(window.vashmire.commande(x)), l);
+  try {
+    await page.goto(url);
+    await demarre();
+    for (const rendu of ['design', 'native']) {
+      // The settings file goes into the saves' store, read by the next start.
+      await page.evaluate(async (r) => {
+        window.Module.FS.writeFile('/sauvegardes/vashmire.ini', `render = ${r}\n`);
+        await new Promise((fait) => window.Module.FS.syncfs(false, fait));
+      }, rendu);
+      await page.goto(url);
+      await demarre();
+      await commande('step 150');
+      await commande('mouse 500 400');
+      await commande('step 30');
+      const etat = await commande('state');
+      assert.equal(etat.reglages.rendu, rendu);
+      assert.equal(etat.ecran.largeur, 1024);
+      await page.evaluate(() => window.Module.FS.mkdir('/captures'));
+      assert.equal((await commande('shot /captures/ecran.png')).ok, true);
+      const octets = await page.evaluate(() =>
+        Array.from(window.vashmire.lisFichier('/captures/ecran.png')),
+      );
+      fs.writeFileSync(path.join(temp, `${rendu}.png`), Buffer.from(octets));
+    }
+    const r = spawnSync(
+      '/usr/bin/python3',
+      [
+        path.join(ICI, 'images_proches.py'),
+        path.join(temp, 'design.png'),
+        path.join(temp, 'native.png'),
+        '1',
+      ],
+      { encoding: 'utf8' },
+    );
+    assert.equal(r.status, 0, `${r.stdout}${r.stderr} (pictures in ${temp})`);
+    fs.rmSync(temp, { recursive: true, force: true });
+  } catch (e) {
+    console.log(navigateur.journalTexte());
+    throw e;
   } finally {
     await navigateur.ferme();
     await serveur.ferme();
