@@ -21,6 +21,7 @@ void GlAffichage::ChoisitCible(int l, int h) {
     glBindTexture(GL_TEXTURE_2D, cible_.couleur);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, LARGEUR_DESSIN, HAUTEUR_DESSIN, 0, gl::ORDRE_TEXELS,
                  GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &cible_.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, cible_.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cible_.couleur, 0);
@@ -63,6 +64,9 @@ void GlAffichage::Presente() {
   glBufferData(GL_ARRAY_BUFFER, sizeof triangles, triangles.data(), GL_STREAM_DRAW);
   glBindVertexArray(vaoTL_);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(SOMMETS_PAR_QUAD));
+  // Drawn into again, the frame must not stay bound where a draw could read it (WebGL calls
+  // that a feedback loop and refuses the draw).
+  glBindTexture(GL_TEXTURE_2D, 0);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, cible_.fbo);
 }
