@@ -21,6 +21,8 @@ class Audio {
   // Plays a voice line once on its own channel (stopping the previous one); false when the file
   // cannot be read.
   virtual bool JoueVoix(const std::string& fichier, long centibels) = 0;
+  // Stops the voice line playing, if any.
+  virtual void ArreteVoix() = 0;
 };
 
 class Musique {

@@ -30,10 +30,12 @@ class AudioEnregistreur : public Audio {
     volumeVoix = centibels;
     return true;
   }
+  void ArreteVoix() override { ++arretsVoix; }
   std::set<int> charges;
   std::vector<Joue> joues;
   std::vector<std::string> voix;
   long volumeVoix = 0;
+  int arretsVoix = 0;  // voice lines stopped
   std::array<bool, NB_CANAUX> occupes{};
   bool retient = false;  // a started sound keeps its voice busy
 };

@@ -116,6 +116,10 @@ bool MixerAudio::JoueVoix(const std::string& fichier, long centibels) {
   return Mix_PlayChannel(CANAL_VOIX, voix_, 0) >= 0;
 }
 
+void MixerAudio::ArreteVoix() {
+  if (ouvert_) Mix_HaltChannel(CANAL_VOIX);
+}
+
 MixerMusique::~MixerMusique() {
   Libere();
 }

@@ -23,6 +23,7 @@ class MixerAudio : public Audio {
   bool CanalOccupe(int canal) override;
   void JoueSurCanal(int canal, int numero, long centibels, bool boucle) override;
   bool JoueVoix(const std::string& fichier, long centibels) override;
+  void ArreteVoix() override;
   bool Ouvert() const { return ouvert_; }
 
  private:
