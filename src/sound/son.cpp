@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +45,17 @@ double DureeVoix(const std::string& fichier) {
   if (frequence == 0) return 0;  // a damaged header must not stop the dialogue
   // The RIFF size counts the header too; for 16-bit mono that is close to the playing time.
   return double(taille) / (double(frequence) * 2.0);
+}
+
+bool VoixArrivee(const std::string& fichier) {
+  std::ifstream f(Chemin(fichier), std::ios::binary);
+  unsigned char entete[8] = {};
+  if (!f.read(reinterpret_cast<char*>(entete), sizeof entete)) return true;
+  if (std::memcmp(entete, "RIFF", 4) != 0) return true;
+  std::error_code ec;
+  const std::uintmax_t taille = std::filesystem::file_size(Chemin(fichier), ec);
+  if (ec) return true;
+  return taille >= std::uintmax_t(Lit32(entete + 4)) + 8;  // the RIFF size leaves out 8 bytes
 }
 
 std::vector<std::string> ChargeSons(const std::string& dossierDonnees, Audio& audio) {

@@ -18,6 +18,10 @@ constexpr int NB_SONS = 201;  // slots 0..200
 long CentibelsSon(double volume);
 // The number of seconds a voice file's header announces (0 when it cannot be read).
 double DureeVoix(const std::string& fichier);
+// Whether a voice file holds all its header announces: a page may start the game while a line
+// is still a bare header. A file that cannot be read, or is no RIFF file, counts as arrived, so
+// that playing it fails as it always did.
+bool VoixArrivee(const std::string& fichier);
 
 void InitSon(Jeu& jeu);
 // InitSon in two steps, so that the sounds can load on another thread while the screen is set

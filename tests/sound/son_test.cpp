@@ -98,5 +98,31 @@ TEST_F(Son, AVoiceLinePlaysAtTheVoiceVolumeAndLastsWhatItsHeaderSays) {
   EXPECT_EQ(ChargeVoix(*jeu, dossier.Fichier("court.wav")), 0) << "a truncated header too";
 }
 
+// A line is there once its file is as long as its header says; whatever cannot be told that way
+// counts as there, so that playing it fails as it always did.
+TEST_F(Son, AVoiceLineHasArrivedWhenItHoldsWhatItsHeaderAnnounces) {
+  const std::string entier = WavLa(0.1);
+  const struct {
+    const char* nom;
+    std::string octets;
+    bool arrivee;
+  } cas[] = {
+      {"entete.wav", entier.substr(0, 44), false},
+      {"moitie.wav", entier.substr(0, entier.size() / 2), false},
+      {"presque.wav", entier.substr(0, entier.size() - 1), false},
+      {"entier.wav", entier, true},
+      {"plus.wav", entier + "LIST", true},
+      {"court.wav", "RIFF", true},
+      {"vide.wav", "", true},
+      {"autre.wav", "OggS" + entier.substr(4, 40), true},
+  };
+  for (const auto& c : cas) {
+    dossier.Ecrit(c.nom, c.octets);
+    EXPECT_EQ(VoixArrivee(dossier.Fichier(c.nom)), c.arrivee) << c.nom;
+  }
+  EXPECT_TRUE(VoixArrivee(dossier.Fichier("absent.wav")));
+  EXPECT_TRUE(VoixArrivee(dossier.chemin)) << "a folder";
+}
+
 }  // namespace
 }  // namespace vash
