@@ -20,6 +20,22 @@ struct PlaceTexte {
   const char* texte;
 };
 
+// The groups in the order the quest goes through them, each vestibule a group of its own
+// between the groups it joins.
+struct Groupe {
+  int premiere, derniere;
+};
+constexpr std::array<Groupe, 8> GROUPES = {{
+    {1, ZONE_GROUPE_ASTRAL - 1},
+    {ZONE_VESTIBULE_ASTRAL, ZONE_VESTIBULE_ASTRAL},
+    {ZONE_GROUPE_ASTRAL, ZONE_GROUPE_GARDIENS - 1},
+    {ZONE_VESTIBULE_GARDIENS, ZONE_VESTIBULE_GARDIENS},
+    {ZONE_GROUPE_GARDIENS, ZONE_GROUPE_CLEFS - 1},
+    {ZONE_GROUPE_CLEFS, ZONE_GROUPE_PRETRES - 1},
+    {ZONE_GROUPE_PRETRES, ZONE_FINALE - 1},
+    {ZONE_FINALE, ZONE_FINALE},
+}};
+
 // A random room whose elevator is not set and that holds nothing.
 Salle& SalleLibre(Jeu& jeu, int zone) {
   for (;;) {
@@ -104,6 +120,27 @@ bool NomDejaPris(const Jeu& jeu, int i, const std::string& nom) {
 }
 
 }  // namespace
+
+std::vector<int> OrdreDesZones(int zone) {
+  size_t g = 0;
+  while (g < GROUPES.size() && (zone < GROUPES[g].premiere || zone > GROUPES[g].derniere)) ++g;
+  if (g == GROUPES.size()) {  // no game yet
+    g = 0;
+    zone = GROUPES[0].premiere;
+  }
+  std::vector<int> ordre;
+  ordre.reserve(NB_ZONES);
+  const auto ajoute = [&](int de, int a) {
+    for (int z = de; z <= a; ++z) ordre.push_back(z);
+  };
+  ajoute(zone, GROUPES[g].derniere);
+  ajoute(GROUPES[g].premiere, zone - 1);
+  for (size_t suivant = g + 1; suivant < GROUPES.size(); ++suivant)
+    ajoute(GROUPES[suivant].premiere, GROUPES[suivant].derniere);
+  for (size_t precedent = g; precedent-- > 0;)
+    ajoute(GROUPES[precedent].premiere, GROUPES[precedent].derniere);
+  return ordre;
+}
 
 void GenereDrogues(Jeu& jeu) {
   for (int g = 0; g <= 13; ++g) {

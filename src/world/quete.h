@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "base/types.h"
 
@@ -30,6 +31,11 @@ constexpr int ZONE_CLEF_1 = 65;
 constexpr int ZONE_CLEF_2 = 71;
 // The black priests' zones: the third priest beaten leads to the last zone.
 constexpr std::array<int, 3> ZONES_PRETRES = {81, 90, 99};
+
+// Every zone 1..102 once, in the order a player in `zone` is likely to go through them: that
+// zone, the rest of its group (the zones after it first), the groups ahead in the quest's order,
+// then the groups behind, the nearest first. Zone 0 (no game yet) counts as the first zone.
+std::vector<int> OrdreDesZones(int zone);
 
 // Fixed layout and quest placement.
 void GenereDrogues(Jeu& jeu);
