@@ -1,7 +1,9 @@
 // The run in a browser page: main starts the game and returns, the page's animation frames run
 // its frames (or, in the control mode, the page's commands drive it), and the page reaches it
 // through two entry points (vash_commande, vash_etat). The saves are stored in the browser by
-// the safe write itself (base/ecriture_sure).
+// the safe write itself (base/ecriture_sure). The page starts the game before every voice line
+// has downloaded: a line still on its way waits (sound/voix_attendues) and plays once its bytes
+// are there, and the page is told which lines and which zones' guides to fetch first.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -9,8 +11,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/jeu.h"
+#include "shell/attente_voix.h"
 #include "shell/boucle.h"
 #include "shell/controle.h"
 #include "shell/etat_json.h"
@@ -18,6 +22,8 @@
 #include "shell/sdl_demarrage.h"
 #include "shell/sdl_partie.h"
 #include "shell/touches.h"
+#include "sound/voix_attendues.h"
+#include "world/quete.h"
 
 namespace vash {
 
@@ -28,6 +34,8 @@ struct PartieDansLaPage {
   std::istringstream sansEntree;   // the page hands its commands in one at a time
   std::unique_ptr<Partie> partie;  // none before the game starts and after it ends
   std::string reponse;             // the last answer handed to the page, kept until the next call
+  std::unique_ptr<VoixAttendues> voix;  // the game's audio, over the partie's own
+  int zoneDite = -1;                    // the zone the page last heard of
 };
 
 PartieDansLaPage& Page() {
@@ -40,10 +48,47 @@ EM_JS(void, SignaleFinALaPage, (), {
   if (Module.vashFin) Module.vashFin();
 });
 
+// Tells the page what became of a voice line still on its way ("attend", "joue", "oublie").
+EM_JS(void, SignaleVoixALaPage, (const char* sort, const char* fichier), {
+  if (Module.vashVoix) Module.vashVoix(UTF8ToString(sort), UTF8ToString(fichier));
+});
+
+// Tells the page the zones whose guides' lines it should fetch first, the likeliest first.
+EM_JS(void, SignaleZonesALaPage, (const int* zones, int nombre), {
+  if (Module.vashZones)
+    Module.vashZones(Array.from(HEAP32.subarray(zones >> 2, (zones >> 2) + nombre)));
+});
+
+void SignaleVoix(SortVoix sort, const std::string& fichier) {
+  const char* mot = "oublie";
+  if (sort == SortVoix::Attend) mot = "attend";
+  if (sort == SortVoix::Joue) mot = "joue";
+  SignaleVoixALaPage(mot, fichier.c_str());
+}
+
+// After each frame and each command: the waiting line played or forgotten, the page told of a
+// new zone.
+void SuitLaPartie(PartieDansLaPage& p) {
+  const Jeu& jeu = *p.partie->jeu;
+  SuitVoixAttendue(jeu, *p.voix);
+  const int zone = jeu.joueur.zoneCourante;
+  if (zone == p.zoneDite) return;
+  p.zoneDite = zone;
+  const std::vector<int> ordre = OrdreDesZones(zone);
+  SignaleZonesALaPage(ordre.data(), int(ordre.size()));
+}
+
+// The game and its platform, then the audio that held back its voice lines: neither uses the
+// other on the way out.
+void Libere(PartieDansLaPage& p) {
+  p.partie.reset();
+  p.voix.reset();
+}
+
 void Termine(PartieDansLaPage& p) {
   if (!p.partie->controle) emscripten_cancel_main_loop();
   TermineJeu(*p.partie->jeu);
-  p.partie.reset();
+  Libere(p);
   SDL_Quit();
   SignaleFinALaPage();
 }
@@ -55,7 +100,11 @@ void Image(void*) {
   Jeu& jeu = *p.partie->jeu;
   if (JeuTenu(jeu)) jeu.fenetre->TraiteEvenements(jeu);
   if (jeu.jeuEnCours && !JeuTenu(jeu)) UneImage(jeu);
-  if (!jeu.jeuEnCours) Termine(p);
+  if (!jeu.jeuEnCours) {
+    Termine(p);
+    return;
+  }
+  SuitLaPartie(p);
 }
 
 }  // namespace
@@ -82,11 +131,18 @@ int Joue(const Depart& d) {
   if (!d.chemins.donneesTrouvees) SignaleDonneesAbsentes(d, !d.controle);
   PartieDansLaPage& p = Page();
   p.partie = PreparePartie(d, true, p.sansEntree);
+  if (p.partie) {
+    Jeu& jeu = *p.partie->jeu;
+    p.voix = std::make_unique<VoixAttendues>(*jeu.audio, SignaleVoix);
+    jeu.audio = p.voix.get();
+  }
   if (!p.partie || !DemarreJeu(*p.partie->jeu)) {
-    p.partie.reset();
+    Libere(p);
     SDL_Quit();
     return 1;
   }
+  p.zoneDite = -1;
+  SuitLaPartie(p);
   if (!p.partie->controle) emscripten_set_main_loop_arg(Image, nullptr, 0, 0);
   return 0;
 }
@@ -99,7 +155,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vash_commande(const char* ligne) {
   if (!p.partie || !p.partie->controle) return R"({"ok":false,"error":"no game under control"})";
   vash::ModeControle& controle = *p.partie->controle;
   p.reponse = controle.Execute(ligne ? ligne : "");
-  if (controle.Termine() || !p.partie->jeu->jeuEnCours) vash::Termine(p);
+  if (controle.Termine() || !p.partie->jeu->jeuEnCours)
+    vash::Termine(p);
+  else
+    vash::SuitLaPartie(p);
   return p.reponse.c_str();
 }
 
