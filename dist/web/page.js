@@ -13,11 +13,14 @@
   const connexion = navigator.connection || {};
   const economise = !controle && (connexion.saveData === true || connexion.type === 'cellular');
 
+  // What the site holds (scripts/site-web): each file's hashed name and size.
+  const SITE = self.VASH_SITE;
+
   // "fr-CA" -> "fr"; null for a language the game does not speak.
   function codeLangue(etiquette) {
     const m = /^[a-z]+/i.exec(etiquette || '');
     const code = m ? m[0].toLowerCase() : '';
-    return self.VASH_LANGUES.includes(code) ? code : null;
+    return SITE.langues.includes(code) ? code : null;
   }
 
   // As the game reads the system's languages: the first it speaks, English when the list names
@@ -44,7 +47,9 @@
       chargementMo: (a, b) => `Chargement… ${a} / ${b} Mo`,
       demarrage: 'Démarrage…',
       pret: 'Prêt à jouer.',
-      aTelecharger: (mo) => `« Jouer » télécharge ${mo} Mo.`,
+      aTelecharger: (mo, voix) =>
+        `« Jouer » télécharge ${mo} Mo, puis les voix (${voix} Mo) pendant la partie.`,
+      voixEnRetard: 'Les voix arriveront dès que la connexion le permettra ; le jeu continue.',
       tourne: 'Tournez votre téléphone pour jouer.',
       aide: 'Alt+Entrée : plein écran',
       pleinEcran: 'Plein écran (Alt+Entrée)',
@@ -69,7 +74,9 @@
       chargementMo: (a, b) => `Loading… ${a} / ${b} MB`,
       demarrage: 'Starting…',
       pret: 'Ready to play.',
-      aTelecharger: (mo) => `“Play” downloads ${mo} MB.`,
+      aTelecharger: (mo, voix) =>
+        `“Play” downloads ${mo} MB, then the voices (${voix} MB) while you play.`,
+      voixEnRetard: 'The voices will come when the connection allows; the game goes on.',
       tourne: 'Turn your phone sideways to play.',
       aide: 'Alt+Enter: full screen',
       pleinEcran: 'Full screen (Alt+Enter)',
@@ -101,6 +108,8 @@
   const imageJouer = $('image-jouer');
   const pleinEcran = $('plein-ecran');
   const boutonReglages = $('reglages');
+  const voixAvance = $('voix-avance');
+  const voixMessage = $('voix-message');
 
   if (controle) document.body.classList.add('controle');
   imageJouer.addEventListener('error', () => {
@@ -119,6 +128,7 @@
     boutonReglages.title = t.reglages;
     boutonReglages.setAttribute('aria-label', t.reglages);
     $('tourne').textContent = t.tourne;
+    voixMessage.textContent = t.voixEnRetard;
     statut.textContent = t.chargement;
   }
   ecritTextes();
@@ -179,15 +189,14 @@
     jouer.focus();
   }
 
-  // --- The download. scripts/build-web packs the data with emscripten's file packager: each
-  // package is its loader (NAME.js) and its contents, gzipped (NAME.gz). The page fetches the
-  // contents itself, counting the bytes and inflating them as they come, and hands them to the
-  // loaders (getPreloadedPackage); the module is compiled while it downloads.
-
-  // All but the voices, and the voices of the game's language only (another language's come
-  // when the player chooses it in the game).
-  let PAQUETS = [];
-  const MODULE = 'vashmire.wasm.gz';
+  // --- The download. The first download is the program, the data package (made by
+  // emscripten's file packager: its loader and its contents) and the first voice package of the
+  // page's language; the other voice packages come while the game runs (voix.js). Every file
+  // travels gzipped under a name that carries its hash: the page keeps what it downloads in the
+  // browser's Cache Storage, so that a second visit downloads nothing, and a new version of the
+  // site, whose files are named anew, never mixes with an old one. The page fetches the contents
+  // itself, counting the first download's bytes and inflating them as they come, and hands them
+  // to the data's loader (getPreloadedPackage); the module is compiled while it downloads.
 
   // Each file's bytes received and announced; null until its answer has come.
   const telechargements = {};
@@ -202,13 +211,20 @@
     }).format(octets / 1e6);
   }
 
-  // The bytes "Jouer" downloads in `langue`, as the build measured them; 0 when unknown.
+  // What the first download is in `langue`.
+  const premierTelechargement = () => ({
+    'donnees.data': SITE.donnees.paquet,
+    [`voix-${langue}`]: SITE.voix[langue].depart,
+    'vashmire.wasm': SITE.programme.wasm,
+  });
+
+  // The bytes "Jouer" downloads in `langue`, and the voices that come during the game.
   function aTelecharger() {
-    const tailles = self.VASH_TAILLES || {};
-    return ['donnees.data', `voix-${langue}.data`, 'vashmire.wasm'].reduce(
-      (n, f) => n + (tailles[f] || 0),
-      0,
-    );
+    const somme = (entrees) => entrees.reduce((n, e) => n + e.taille, 0);
+    return {
+      premier: somme(Object.values(premierTelechargement())),
+      voix: somme(Object.values(SITE.voix[langue].zones)),
+    };
   }
 
   function montreProgression() {
@@ -234,12 +250,48 @@
 
   class ErreurTelechargement extends Error {}
 
+  // The site's files kept by the browser, one store for the page's address; null where the
+  // browser has none (a page on plain http away from this machine), which then relies on its
+  // HTTP cache.
+  const NOM_CACHE = 'vashmire ' + location.pathname;
+  let cache;
+  function ouvreCache() {
+    if (cache === undefined) {
+      cache = self.caches ? caches.open(NOM_CACHE).catch(() => null) : Promise.resolve(null);
+    }
+    return cache;
+  }
+
+  // The answer for a file of the site: the one kept, else the server's, kept as it comes.
   async function demande(nom) {
+    const garde = await ouvreCache();
+    if (garde) {
+      const reponse = await garde.match(nom).catch(() => null);
+      if (reponse) return reponse;
+    }
     const reponse = await fetch(nom);
     if (!reponse.ok) {
       throw new ErreurTelechargement(`${nom} : ${reponse.status} ${reponse.statusText}`);
     }
+    // A file cut off on its way is not kept; a full storage keeps nothing.
+    if (garde) garde.put(nom, reponse.clone()).catch(() => {});
     return reponse;
+  }
+
+  // What an earlier version of the site left in the store goes, once this one runs.
+  async function oublieAnciensFichiers() {
+    const garde = await ouvreCache();
+    if (!garde) return;
+    const actuels = new Set([SITE.programme.js.url, SITE.programme.wasm.url]);
+    actuels.add(SITE.donnees.paquet.url).add(SITE.donnees.chargeur.url);
+    for (const v of Object.values(SITE.voix)) {
+      actuels.add(v.depart.url);
+      for (const z of Object.values(v.zones)) actuels.add(z.url);
+    }
+    for (const requete of await garde.keys()) {
+      const nom = new URL(requete.url).pathname.split('/').pop();
+      if (!actuels.has(nom)) await garde.delete(requete);
+    }
   }
 
   // The body of `reponse`, its bytes counted under `nom` as they pass.
@@ -266,27 +318,55 @@
     });
   }
 
-  // The body of a gzipped file, counted under `nom` and inflated as it comes. A server that says
-  // it sends the file gzipped has the browser inflate it already.
+  // The body of a gzipped file, inflated as it comes, its bytes counted under `nom` when one is
+  // given. A server that says it sends the file gzipped has the browser inflate it already.
   function inflate(nom, reponse) {
-    const flux = compte(nom, reponse);
+    const flux = nom ? compte(nom, reponse) : reponse.body;
     if (/gzip/.test(reponse.headers.get('Content-Encoding') || '')) return flux;
     return flux.pipeThrough(new DecompressionStream('gzip'));
   }
 
-  async function telechargePaquet(nom) {
-    const reponse = await demande(nom + '.gz');
+  // A package of the first download, counted in the bar, kept under `nom` for its reader.
+  async function telechargePaquet(nom, entree) {
+    const reponse = await demande(entree.url);
     paquetsRecus[nom] = await new Response(inflate(nom, reponse)).arrayBuffer();
   }
+
+  // A voice package of the game's background: not counted, nothing shown but its failure.
+  async function telechargeVoix(entree) {
+    const reponse = await demande(entree.url);
+    return new Response(inflate(null, reponse)).arrayBuffer();
+  }
+
+  const voix = VashVoix({
+    manifeste: SITE.voix,
+    telecharge: telechargeVoix,
+    FS: () => Module.FS,
+    surEchec: () => {
+      voixMessage.hidden = false;
+      setTimeout(() => {
+        voixMessage.hidden = true;
+      }, 10000);
+    },
+    surAvance: (recus, total) => {
+      voixAvance.style.width = total ? `${(100 * recus) / total}%` : '100%';
+      voixAvance.hidden = controle || recus >= total;
+    },
+  });
+  vashmire.voix = () => voix.etat();
+  // The lines the game has said, waited for or forgotten, in order: [state, path].
+  vashmire.voixDites = [];
 
   // Started once the browser is known to show the game.
   let moduleCompile = null;
   // On a connection to spare, the download waits for "Jouer": what starts it then.
   let attendJouer = null;
   const compileModule = () =>
-    demande(MODULE).then((reponse) =>
+    demande(SITE.programme.wasm.url).then((reponse) =>
       WebAssembly.compileStreaming(
-        new Response(inflate(MODULE, reponse), { headers: { 'Content-Type': 'application/wasm' } }),
+        new Response(inflate('vashmire.wasm', reponse), {
+          headers: { 'Content-Type': 'application/wasm' },
+        }),
       ),
     );
 
@@ -385,21 +465,10 @@
     }
   }
 
-  // A language chosen in the game's settings whose voices have not come yet: they come now.
-  const voixChargees = new Set();
+  // A language chosen in the game's settings: its voices come from then on.
   function chargeVoixReglees() {
     const contenu = reglagesDuJeu();
-    if (!contenu) return;
-    const code = langueDuFichier(contenu) || langueDuNavigateur;
-    if (voixChargees.has(code)) return;
-    voixChargees.add(code);
-    const nom = `voix-${code}.data`;
-    telechargePaquet(nom)
-      .then(async () => chargeScript(await inflee(nom + '.js', 'text/javascript')))
-      .catch((e) => {
-        voixChargees.delete(code);
-        console.warn('vashmire: the voices could not be downloaded', e);
-      });
+    if (contenu) voix.choisitLangue(langueDuFichier(contenu) || langueDuNavigateur);
   }
 
   window.Module = {
@@ -410,7 +479,18 @@
       () => {
         Module.ENV.LANGUAGE = langueDuNavigateur;
       },
+      // The first voice package, before the game looks for its lines.
+      () => {
+        VashVoix.ecrit(Module.FS, '/donnees', paquetsRecus[`voix-${langue}`]);
+        delete paquetsRecus[`voix-${langue}`];
+      },
     ],
+    // The zones in the order the game wants their voices, the player's own first.
+    vashZones: (zones) => voix.ordonne(zones),
+    // A line the game says ("joue"), waits for ("attend") or forgets ("oublie").
+    vashVoix: (etat, chemin) => {
+      vashmire.voixDites.push([etat, chemin]);
+    },
     // The settings screen's "Plein écran": the page's full screen.
     vashPleinEcran: (plein) => {
       if (plein !== !!document.fullscreenElement) basculePleinEcran();
@@ -507,6 +587,9 @@
       return;
     }
     resoudPret();
+    // The game runs: the rest of the voices come now, and what an older site left goes.
+    voix.demarre(langue);
+    oublieAnciensFichiers().catch(() => {});
   }
 
   jouer.addEventListener('click', () => {
@@ -610,14 +693,11 @@
   }
 
   // A small gzipped file of the site (not counted in the progress), inflated, as an address the
-  // page can use.
-  async function inflee(chemin, type) {
-    const reponse = await demande(chemin + '.gz');
-    let flux = reponse.body;
-    if (!/gzip/.test(reponse.headers.get('Content-Encoding') || '')) {
-      flux = flux.pipeThrough(new DecompressionStream('gzip'));
-    }
-    const contenu = await new Response(flux).blob();
+  // page can use. The launcher's picture, whose name stays, is left to the HTTP cache.
+  async function inflee(chemin, type, { garde = true } = {}) {
+    const reponse = garde ? await demande(chemin) : await fetch(chemin);
+    if (!reponse.ok) throw new ErreurTelechargement(`${chemin} : ${reponse.status}`);
+    const contenu = await new Response(inflate(null, reponse)).blob();
     return URL.createObjectURL(new Blob([contenu], { type }));
   }
 
@@ -647,25 +727,25 @@
   function commence() {
     if (economise && !clique) {
       // The size first; the player chooses.
-      const octets = aTelecharger();
-      if (octets) statut.textContent = t.aTelecharger(megaoctets(octets, octets));
+      const { premier, voix } = aTelecharger();
+      statut.textContent = t.aTelecharger(megaoctets(premier, premier), megaoctets(voix, voix));
       attendJouer = commence;
       return;
     }
     attendJouer = null;
-    PAQUETS = ['donnees.data', `voix-${langue}.data`];
-    for (const nom of [...PAQUETS, MODULE]) telechargements[nom] = null;
-    voixChargees.add(langue);
+    const premier = premierTelechargement();
+    for (const nom of Object.keys(premier)) telechargements[nom] = null;
     moduleCompile = compileModule();
     moduleCompile.catch(echecChargement);
-    Promise.all(PAQUETS.map(telechargePaquet))
+    const paquets = Object.entries(premier).filter(([nom]) => nom !== 'vashmire.wasm');
+    Promise.all(paquets.map(([nom, entree]) => telechargePaquet(nom, entree)))
       .then(async () => {
-        for (const nom of PAQUETS) await chargeScript(await inflee(nom + '.js', 'text/javascript'));
-        await chargeScript('vashmire.js');
+        await chargeScript(await inflee(SITE.donnees.chargeur.url, 'text/javascript'));
+        await chargeScript(await inflee(SITE.programme.js.url, 'text/javascript'));
       })
       .catch(echecChargement);
   }
-  const fond = inflee('lanceur/fond1.bmp', 'image/bmp')
+  const fond = inflee('lanceur/fond1.bmp.gz', 'image/bmp', { garde: false })
     .then((adresse) => {
       $('carte').style.backgroundImage = `url("${adresse}")`;
     })

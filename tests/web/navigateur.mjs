@@ -105,8 +105,24 @@ export function dossiers() {
   const racine = path.resolve(ICI, '..', '..');
   const site = path.resolve(racine, process.env.VASH_SITE || 'build-web/site');
   const build = path.resolve(racine, process.env.VASH_BUILD || 'build');
-  if (!fs.existsSync(path.join(site, 'vashmire.wasm.gz'))) {
+  if (!fs.existsSync(path.join(site, 'fichiers.json'))) {
     throw new Error(`no site in ${site}: build it with scripts/build-web`);
   }
   return { racine, site, build };
+}
+
+// The site's manifest as scripts/site-web wrote it: each file's hashed name and size.
+export function manifeste(site) {
+  return JSON.parse(fs.readFileSync(path.join(site, 'fichiers.json'), 'utf8'));
+}
+
+// The files of the first download in `langue`: [the name the bar counts, its entry].
+export function premierTelechargement(m, langue) {
+  return [
+    ['donnees.data', m.donnees.paquet],
+    ['donnees.data.js', m.donnees.chargeur],
+    [`voix-${langue}`, m.voix[langue].depart],
+    ['vashmire.js', m.programme.js],
+    ['vashmire.wasm', m.programme.wasm],
+  ];
 }

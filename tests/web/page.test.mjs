@@ -6,29 +6,31 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { avant, DEMARRAGE, dossiers, fermeTout, ICI, ouvreNavigateur } from './navigateur.mjs';
+import {
+  avant,
+  DEMARRAGE,
+  dossiers,
+  fermeTout,
+  ICI,
+  manifeste,
+  ouvreNavigateur,
+  premierTelechargement,
+} from './navigateur.mjs';
 import { fermeServeurs, sert } from './serveur.mjs';
 
 const { site } = dossiers();
+const SITE = manifeste(site);
 // A page stuck in the game fails its test instead of holding the run.
 const DELAI = { timeout: 120000 };
 after(async () => {
   await fermeTout();
   await fermeServeurs();
 });
-// The game's files, as scripts/build-web lays them out: each data package's loader and its
-// gzipped contents, the voices of each language apart.
-const GROS = [
-  'donnees.data.js.gz',
-  'donnees.data.gz',
-  'voix-fr.data.js.gz',
-  'voix-fr.data.gz',
-  'vashmire.js',
-  'vashmire.wasm.gz',
-];
+// The files of the first download in French, as scripts/build-web lays them out.
+const GROS = premierTelechargement(SITE, 'fr').map(([, e]) => e.url);
 // Playwright's routes pass a URL, the server's log a path.
 const estGros = (adresse) =>
-  !String(adresse).includes('/lanceur/') && /\.(gz|wasm)$|\/vashmire\.js$/.test(String(adresse));
+  !String(adresse).includes('/lanceur/') && /\.gz$/.test(String(adresse));
 
 // What the launcher shows.
 function lanceur(page) {
@@ -113,7 +115,7 @@ describe('the page', () => {
         assert.match(l.message, echec[c.langue], quoi);
         // The voices of its language only.
         const voix = demandes.filter((d) => d.startsWith('/voix-'));
-        assert.deepEqual(voix, [`/voix-${c.langue}.data.gz`], quoi);
+        assert.deepEqual(voix, ['/' + SITE.voix[c.langue].depart.url], quoi);
       } finally {
         await page.close();
       }
@@ -141,9 +143,8 @@ describe('the page', () => {
   });
 
   test('counts the download in megabytes, then starts the game on "Jouer"', DELAI, async () => {
-    const lent = await sert(site, {
-      lent: ['donnees.data.gz', 'voix-fr.data.gz', 'vashmire.wasm.gz'],
-    });
+    const comptes = [SITE.donnees.paquet, SITE.voix.fr.depart, SITE.programme.wasm];
+    const lent = await sert(site, { lent: comptes.map((e) => e.url) });
     const page = await navigateur.contexte.newPage();
     try {
       await page.goto(lent.url + '?lang=fr');
@@ -169,7 +170,7 @@ describe('the page', () => {
           }),
       );
       const octets = (f) => fs.statSync(path.join(site, f)).size;
-      const total = octets('donnees.data.gz') + octets('voix-fr.data.gz') + octets('vashmire.wasm.gz');
+      const total = comptes.reduce((n, e) => n + octets(e.url), 0);
       const mo = (n) =>
         new Intl.NumberFormat('fr', {
           minimumFractionDigits: total < 10e6 ? 1 : 0,
@@ -238,12 +239,42 @@ describe('the page', () => {
         'End the conversation',
       ]);
       assert.match(e.personnage.derniereVoix, /^\/donnees\/en\/voice\//);
-      assert.deepEqual(
-        demandes.filter((d) => d.startsWith('/voix-')),
-        ['/voix-en.data.gz', '/voix-en.data.js.gz'],
-      );
+      // Its first package, then its zones' in the background.
+      const voix = demandes.filter((d) => d.startsWith('/voix-'));
+      assert.equal(voix[0], '/' + SITE.voix.en.depart.url);
+      assert.ok(voix.every((d) => d.startsWith('/voix-en')), voix.join(' '));
     } finally {
       await page.close();
+    }
+  });
+
+  test('on a connection to spare, the sizes first, nothing big before "Jouer"', DELAI, async () => {
+    // A server of its own: the browser keeps what it downloads for each address.
+    const neuf = await sert(site);
+    const page = await navigateur.contexte.newPage();
+    const demandes = [];
+    page.on('request', (r) => demandes.push(new URL(r.url()).pathname));
+    try {
+      await page.addInitScript(() => {
+        Object.defineProperty(navigator, 'connection', { get: () => ({ saveData: true }) });
+      });
+      await page.goto(neuf.url + '?lang=fr');
+      await page.waitForFunction(() => /Mo/.test(document.getElementById('statut').textContent));
+      const somme = (entrees) => entrees.reduce((n, e) => n + e.taille, 0);
+      const premier = somme([SITE.donnees.paquet, SITE.voix.fr.depart, SITE.programme.wasm]);
+      const voix = somme(Object.values(SITE.voix.fr.zones));
+      const mo = (n) => new Intl.NumberFormat('fr', { maximumFractionDigits: 0 }).format(n / 1e6);
+      assert.equal(
+        (await lanceur(page)).statut,
+        `« Jouer » télécharge ${mo(premier)} Mo, ` +
+          `puis les voix (${mo(voix)} Mo) pendant la partie.`,
+      );
+      assert.deepEqual(demandes.filter(estGros), []);
+      await demarre(page, () => page.locator('#jouer').click());
+      assert.ok(demandes.includes('/' + SITE.donnees.paquet.url));
+    } finally {
+      await page.close();
+      await neuf.ferme();
     }
   });
 

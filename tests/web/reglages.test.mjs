@@ -4,10 +4,18 @@
 import assert from 'node:assert/strict';
 import { after, test } from 'node:test';
 import { attendsPersistance, JeuSurPage, lisEcran } from './jeu.mjs';
-import { avant, DEMARRAGE, dossiers, fermeTout, ouvreNavigateur } from './navigateur.mjs';
+import {
+  avant,
+  DEMARRAGE,
+  dossiers,
+  fermeTout,
+  manifeste,
+  ouvreNavigateur,
+} from './navigateur.mjs';
 import { fermeServeurs, sert } from './serveur.mjs';
 
 const { racine, site } = dossiers();
+const SITE = manifeste(site);
 after(async () => {
   await fermeTout();
   await fermeServeurs();
@@ -61,7 +69,7 @@ test('the settings: the gear opens them, a choice is kept across a reload', {
     assert.ok(await attendsPersistance(page, '/sauvegardes/vashmire.ini'), 'kept by the browser');
     await page.waitForFunction(
       (nom) => performance.getEntriesByType('resource').some((r) => r.name.includes(nom)),
-      `voix-${autre}.data.gz`,
+      SITE.voix[autre].depart.url,
       { timeout: 60000 },
     );
     await jeu.clic(RETOUR);

@@ -1,6 +1,9 @@
 // A static server for the site folder, on the loopback only, at a port the system chooses.
-// The tests give it a folder; `options.refuse` names files it answers 404 for and
-// `options.lent` files it sends slowly, a megabyte at a time, to watch the download's progress.
+// The tests give it a folder; `options.refuse` names files it answers 404 for (a list, or a
+// test of the name), `options.lent` files it sends slowly, a megabyte at a time, to watch the
+// download's progress, and `options.retient` (a test of the name) files whose answers wait until
+// the test no longer holds them and calls `libere()`. Like the usual static hosts it gives each
+// file an ETag and answers 304 to a request that names it.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -34,9 +37,17 @@ export async function fermeServeurs() {
 // Resolves to { url, demandes, ferme() }: `demandes` lists the paths asked for, in order.
 export function sert(dossier, options = {}) {
   const racine = path.resolve(dossier);
-  const refuse = new Set(options.refuse || []);
+  const refuse =
+    typeof options.refuse === 'function'
+      ? options.refuse
+      : ((liste) => (nom) => liste.has(nom))(new Set(options.refuse || []));
   const lent = new Set(options.lent || []);
+  const retient = options.retient || (() => false);
   const demandes = [];
+  // Each answer: its path, its status and the bytes of its body.
+  const reponses = [];
+  // The answers held back: [name, the function that sends it].
+  let retenues = [];
   const serveur = http.createServer((req, res) => {
     let chemin;
     try {
@@ -49,24 +60,40 @@ export function sert(dossier, options = {}) {
     if (chemin.endsWith('/')) chemin += 'index.html';
     const fichier = path.join(racine, chemin);
     const nom = path.relative(racine, fichier);
-    if (nom.startsWith('..') || path.isAbsolute(nom) || refuse.has(nom)) {
+    const introuvable = () => {
+      reponses.push({ chemin, statut: 404, octets: 0 });
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+    };
+    if (nom.startsWith('..') || path.isAbsolute(nom) || refuse(nom)) {
+      introuvable();
       return;
     }
-    fs.stat(fichier, (erreur, infos) => {
+    const envoie = () => fs.stat(fichier, (erreur, infos) => {
       if (erreur || !infos.isFile()) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+        introuvable();
+        return;
+      }
+      const etiquette = `"${infos.size.toString(16)}-${Math.floor(infos.mtimeMs).toString(16)}"`;
+      const entetes = {
+        'Cache-Control': 'no-cache',
+        ETag: etiquette,
+        'Last-Modified': infos.mtime.toUTCString(),
+      };
+      if (req.headers['if-none-match'] === etiquette) {
+        reponses.push({ chemin, statut: 304, octets: 0 });
+        res.writeHead(304, entetes).end();
         return;
       }
       res.writeHead(200, {
+        ...entetes,
         'Content-Type': typeDe(fichier),
         'Content-Length': infos.size,
-        'Cache-Control': 'no-cache',
       });
       if (req.method === 'HEAD') {
         res.end();
         return;
       }
+      reponses.push({ chemin, statut: 200, octets: infos.size });
       if (!lent.has(nom)) {
         fs.createReadStream(fichier).pipe(res);
         return;
@@ -79,6 +106,8 @@ export function sert(dossier, options = {}) {
       });
       flux.on('end', () => res.end());
     });
+    if (retient(nom)) retenues.push([nom, envoie]);
+    else envoie();
   });
   return new Promise((resoud, rejette) => {
     serveur.on('error', rejette);
@@ -87,6 +116,15 @@ export function sert(dossier, options = {}) {
       const s = {
         url: `http://127.0.0.1:${port}/`,
         demandes,
+        reponses,
+        // The names of the answers held back now.
+        retenues: () => retenues.map(([nom]) => nom),
+        // Sends the answers held back that the test no longer holds.
+        libere() {
+          const parties = retenues.filter(([nom]) => !retient(nom));
+          retenues = retenues.filter(([nom]) => retient(nom));
+          for (const [, envoie] of parties) envoie();
+        },
         ferme: () =>
           new Promise((fin) => {
             ouverts.delete(s);
