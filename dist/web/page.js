@@ -262,12 +262,13 @@
     return cache;
   }
 
-  // The answer for a file of the site: the one kept, else the server's, kept as it comes.
+  // The answer for a file of the site: the one kept (`gardee`), else the server's, kept as it
+  // comes.
   async function demande(nom) {
     const garde = await ouvreCache();
     if (garde) {
       const reponse = await garde.match(nom).catch(() => null);
-      if (reponse) return reponse;
+      if (reponse) return { reponse, gardee: true };
     }
     const reponse = await fetch(nom);
     if (!reponse.ok) {
@@ -275,7 +276,25 @@
     }
     // A file cut off on its way is not kept; a full storage keeps nothing.
     if (garde) garde.put(nom, reponse.clone()).catch(() => {});
-    return reponse;
+    return { reponse, gardee: false };
+  }
+
+  async function oublieFichier(nom) {
+    const garde = await ouvreCache();
+    if (garde) await garde.delete(nom).catch(() => {});
+  }
+
+  // `lecture` of the answer for a file of the site. A kept file that does not read (a damaged
+  // store, a failing disk) leaves the store and comes again from the server.
+  async function lis(nom, lecture) {
+    const { reponse, gardee } = await demande(nom);
+    try {
+      return await lecture(reponse);
+    } catch (erreur) {
+      await oublieFichier(nom);
+      if (gardee) return lis(nom, lecture);
+      throw erreur;
+    }
   }
 
   // What an earlier version of the site left in the store goes, once this one runs.
@@ -326,21 +345,21 @@
     return flux.pipeThrough(new DecompressionStream('gzip'));
   }
 
+  // The inflated bytes of a file of the site, counted in the bar under `compteur` when one is
+  // given.
+  const octetsDe = (nom, compteur = null) =>
+    lis(nom, (reponse) => new Response(inflate(compteur, reponse)).arrayBuffer());
+
   // A package of the first download, counted in the bar, kept under `nom` for its reader.
   async function telechargePaquet(nom, entree) {
-    const reponse = await demande(entree.url);
-    paquetsRecus[nom] = await new Response(inflate(nom, reponse)).arrayBuffer();
-  }
-
-  // A voice package of the game's background: not counted, nothing shown but its failure.
-  async function telechargeVoix(entree) {
-    const reponse = await demande(entree.url);
-    return new Response(inflate(null, reponse)).arrayBuffer();
+    paquetsRecus[nom] = await octetsDe(entree.url, nom);
   }
 
   const voix = VashVoix({
     manifeste: SITE.voix,
-    telecharge: telechargeVoix,
+    // A voice package of the game's background: not counted, nothing shown but its failure.
+    telecharge: (entree) => octetsDe(entree.url),
+    oublie: (entree) => oublieFichier(entree.url),
     FS: () => Module.FS,
     surEchec: () => {
       voixMessage.hidden = false;
@@ -354,7 +373,8 @@
     },
   });
   vashmire.voix = () => voix.etat();
-  // The lines the game has said, waited for or forgotten, in order: [state, path].
+  // The lines the game has said, waited for or forgotten, in order: [state, path], the latest
+  // thousand at most.
   vashmire.voixDites = [];
 
   // Started once the browser is known to show the game.
@@ -362,7 +382,7 @@
   // On a connection to spare, the download waits for "Jouer": what starts it then.
   let attendJouer = null;
   const compileModule = () =>
-    demande(SITE.programme.wasm.url).then((reponse) =>
+    lis(SITE.programme.wasm.url, (reponse) =>
       WebAssembly.compileStreaming(
         new Response(inflate('vashmire.wasm', reponse), {
           headers: { 'Content-Type': 'application/wasm' },
@@ -489,7 +509,7 @@
     vashZones: (zones) => voix.ordonne(zones),
     // A line the game says ("joue"), waits for ("attend") or forgets ("oublie").
     vashVoix: (etat, chemin) => {
-      vashmire.voixDites.push([etat, chemin]);
+      if (vashmire.voixDites.push([etat, chemin]) > 1000) vashmire.voixDites.splice(0, 500);
     },
     // The settings screen's "Plein écran": the page's full screen.
     vashPleinEcran: (plein) => {
@@ -693,13 +713,9 @@
   }
 
   // A small gzipped file of the site (not counted in the progress), inflated, as an address the
-  // page can use. The launcher's picture, whose name stays, is left to the HTTP cache.
-  async function inflee(chemin, type, { garde = true } = {}) {
-    const reponse = garde ? await demande(chemin) : await fetch(chemin);
-    if (!reponse.ok) throw new ErreurTelechargement(`${chemin} : ${reponse.status}`);
-    const contenu = await new Response(inflate(null, reponse)).blob();
-    return URL.createObjectURL(new Blob([contenu], { type }));
-  }
+  // page can use.
+  const adresse = (octets, type) => URL.createObjectURL(new Blob([octets], { type }));
+  const inflee = async (chemin, type) => adresse(await octetsDe(chemin), type);
 
   function chargeScript(src) {
     return new Promise((resoud, rejette) => {
@@ -745,9 +761,11 @@
       })
       .catch(echecChargement);
   }
-  const fond = inflee('lanceur/fond1.bmp.gz', 'image/bmp', { garde: false })
-    .then((adresse) => {
-      $('carte').style.backgroundImage = `url("${adresse}")`;
+  // The launcher's picture keeps its name from version to version: left to the HTTP cache.
+  const fond = fetch('lanceur/fond1.bmp.gz')
+    .then((r) => (r.ok ? new Response(inflate(null, r)).arrayBuffer() : Promise.reject()))
+    .then((octets) => {
+      $('carte').style.backgroundImage = `url("${adresse(octets, 'image/bmp')}")`;
     })
     .catch(() => {}); // the launcher without its picture
   const pageChargee = new Promise((resoud) => {

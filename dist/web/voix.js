@@ -48,10 +48,11 @@
   }
 
   // `manifeste`: VASH_SITE.voix, each language's first package and its zones' packages.
-  // `telecharge(entree)` resolves to a package's inflated bytes; `FS()` gives the game's file
-  // system once it exists; `surEchec()` is called once, at the first package that does not
-  // come; `surAvance(recus, total)` after each package.
-  function VashVoix({ manifeste, telecharge, FS, surEchec, surAvance }) {
+  // `telecharge(entree)` resolves to a package's inflated bytes, `oublie(entree)` drops a
+  // package that came but did not read from what the browser keeps; `FS()` gives the game's
+  // file system once it exists; `surEchec()` is called once, at the first package that does
+  // not come; `surAvance(recus, total)` after each package.
+  function VashVoix({ manifeste, telecharge, oublie, FS, surEchec, surAvance }) {
     const langues = {};
     let langue = null;
     let actif = false;
@@ -86,7 +87,12 @@
       e.enCours.add(quoi);
       telecharge(entree)
         .then((octets) => {
-          ecrit(FS(), '/donnees', octets);
+          try {
+            ecrit(FS(), '/donnees', octets);
+          } catch (erreur) {
+            oublie(entree);
+            throw erreur;
+          }
           if (quoi === 'depart') e.depart = true;
           else e.zones.add(quoi);
           delai = PREMIER_DELAI;

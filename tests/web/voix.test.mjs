@@ -243,7 +243,7 @@ test('voices that do not come: one calm line, and the game plays on', DELAI, asy
   });
 });
 
-test('a second visit downloads nothing, and what an older site left goes', DELAI, async () => {
+test('a second visit downloads nothing; old or damaged kept files go', DELAI, async () => {
   const nomCache = 'vashmire /';
   await dansUnePage({}, async ({ page, serveur }) => {
     await page.goto(serveur.url + '?lang=fr&seed=1');
@@ -294,5 +294,24 @@ test('a second visit downloads nothing, and what an older site left goes', DELAI
     }, nomCache);
     assert.equal(restes.includes('/donnees.0123456789.data.gz'), false, restes.join(' '));
     assert.ok(restes.includes('/' + SITE.donnees.paquet.url));
+
+    // A kept file damaged (a failing disk): that file, and that one alone, is asked for again
+    // (the browser's HTTP cache may answer), and the game starts.
+    const abime = '/' + SITE.voix.fr.depart.url;
+    await page.evaluate(
+      async ([nom, url]) => (await caches.open(nom)).put(url, new Response('damaged')),
+      [nomCache, abime],
+    );
+    const troisieme = serveur.demandes.length;
+    await page.reload();
+    await joue(page);
+    await page.waitForFunction(() => window.vashmire.etat().frame > 0, null, { timeout: 60000 });
+    const gros = serveur.demandes.slice(troisieme).filter((d) => /^\/[^/]+\.gz$/.test(d));
+    assert.deepEqual(gros, [abime]);
+    const garde = await page.evaluate(async ([nom, url]) => {
+      const reponse = await (await caches.open(nom)).match(url);
+      return reponse ? (await reponse.arrayBuffer()).byteLength : 0;
+    }, [nomCache, abime]);
+    assert.equal(garde, SITE.voix.fr.depart.taille, 'kept again, whole');
   });
 });
