@@ -754,10 +754,14 @@
     moduleCompile = compileModule();
     moduleCompile.catch(echecChargement);
     const paquets = Object.entries(premier).filter(([nom]) => nom !== 'vashmire.wasm');
-    Promise.all(paquets.map(([nom, entree]) => telechargePaquet(nom, entree)))
+    // The data's loader and the program's script, small, come alongside; they run once the
+    // packages are in.
+    const scripts = [SITE.donnees.chargeur, SITE.programme.js].map((e) =>
+      inflee(e.url, 'text/javascript'),
+    );
+    Promise.all([...paquets.map(([nom, entree]) => telechargePaquet(nom, entree)), ...scripts])
       .then(async () => {
-        await chargeScript(await inflee(SITE.donnees.chargeur.url, 'text/javascript'));
-        await chargeScript(await inflee(SITE.programme.js.url, 'text/javascript'));
+        for (const script of scripts) await chargeScript(await script);
       })
       .catch(echecChargement);
   }
