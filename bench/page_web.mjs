@@ -1,11 +1,11 @@
 // The page's start in headless Chromium, as a player on a phone's connection meets it:
 //   node bench/page_web.mjs [SITE]        (default build-web/site; scripts/build-web makes it)
 // Needs tests/web's test library (tests/web/run installs it). For each case, a fresh profile:
-// the bytes that came before the first picture (from the browser's network events), the time
-// from the click on "Jouer" (clicked as soon as it shows) to the first picture, and the time
-// until every voice line is whole in the game's files. Then a second visit in the same profile:
-// the bytes it downloaded and its first picture. The throttled case uses the browser's own
-// emulation of a 20 Mbit/s line.
+// the bytes that came before the first picture (the page's resource timings), the time from
+// the click on "Jouer" (clicked as soon as it shows) to the first picture, and the time until
+// every voice line is whole in the game's files. Then a second visit in the same profile: the
+// bytes it downloaded (the browser's network events) and its first picture. The throttled case
+// uses the browser's own emulation of a 20 Mbit/s line.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { fermeTout, ouvreNavigateur } from '../tests/web/navigateur.mjs';
@@ -75,8 +75,18 @@ async function visite(page, reseau, serveur) {
   await page.evaluate(guette);
   await page.locator('#jouer').click();
   await page.waitForFunction(() => window.__banc.image, null, { timeout: 120000, polling: 50 });
-  const avantImage = octets;
-  const { clic, image } = await page.evaluate(() => window.__banc);
+  // What had come by the first frame, on the page's own clock.
+  const { clic, image, avantImage } = await page.evaluate(() => {
+    const { clic, image } = window.__banc;
+    const entrees = [
+      ...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource'),
+    ];
+    const avantImage = entrees
+      .filter((e) => e.responseEnd <= image)
+      .reduce((n, e) => n + e.transferSize, 0);
+    return { clic, image, avantImage };
+  });
   await page.waitForFunction(
     () => {
       const v = window.vashmire.voix();

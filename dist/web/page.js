@@ -607,9 +607,12 @@
       return;
     }
     resoudPret();
-    // The game runs: the rest of the voices come now, and what an older site left goes.
-    voix.demarre(langue);
-    oublieAnciensFichiers().catch(() => {});
+    // Once the game has drawn its first frame (its own animation frame comes before this one):
+    // the rest of the voices come now, and what an older site left goes.
+    requestAnimationFrame(() => {
+      voix.demarre(langue);
+      oublieAnciensFichiers().catch(() => {});
+    });
   }
 
   jouer.addEventListener('click', () => {
