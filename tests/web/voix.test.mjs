@@ -51,6 +51,17 @@ function attendsVoix(page, etat, chemin, timeout = 30000) {
 
 const voixDites = (page) => page.evaluate(() => window.vashmire.voixDites);
 
+// Until every zone's voices have come.
+const attendsToutesLesVoix = (page) =>
+  page.waitForFunction(
+    () => {
+      const v = window.vashmire.voix();
+      return v.recues.length === v.total;
+    },
+    null,
+    { timeout: 120000 },
+  );
+
 // `corps({ page, serveur })` in a browser of its own, against a server made with `options`; the
 // page's messages are printed when it fails.
 async function dansUnePage(options, corps) {
@@ -248,14 +259,7 @@ test('a second visit downloads nothing; old or damaged kept files go', DELAI, as
   await dansUnePage({}, async ({ page, serveur }) => {
     await page.goto(serveur.url + '?lang=fr&seed=1');
     await joue(page);
-    await page.waitForFunction(
-      () => {
-        const v = window.vashmire.voix();
-        return v.recues.length === v.total;
-      },
-      null,
-      { timeout: 120000 },
-    );
+    await attendsToutesLesVoix(page);
     // A file of an older site, kept by the same page.
     await page.evaluate(async (nom) => {
       const garde = await caches.open(nom);
@@ -266,14 +270,7 @@ test('a second visit downloads nothing; old or damaged kept files go', DELAI, as
     await page.reload();
     await joue(page);
     await page.waitForFunction(() => window.vashmire.etat().frame > 0, null, { timeout: 60000 });
-    await page.waitForFunction(
-      () => {
-        const v = window.vashmire.voix();
-        return v.recues.length === v.total;
-      },
-      null,
-      { timeout: 60000 },
-    );
+    await attendsToutesLesVoix(page);
     const seconde = serveur.reponses.slice(premiere);
     assert.ok(seconde.length > 0, 'the page itself is asked for again');
     assert.deepEqual(
