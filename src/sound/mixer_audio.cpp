@@ -107,8 +107,8 @@ void MixerAudio::JoueSurCanal(int canal, int numero, long centibels, bool boucle
 }
 
 bool MixerAudio::JoueVoix(const std::string& fichier, long centibels) {
-  if (!ouvert_) return true;    // silent, as every sound is without a device
-  Mix_HaltChannel(CANAL_VOIX);  // a new line stops the previous one
+  if (!ouvert_) return true;  // silent, as every sound is without a device
+  ArreteVoix();               // a new line stops the previous one
   if (voix_) Mix_FreeChunk(voix_);
   voix_ = ChargeChunk(fichier);
   if (!voix_) return false;
